@@ -1,0 +1,6 @@
+#include "IniFile.h"
+
+std::string CannotWriteIniMessage(const std::string& fileName)
+{
+    return "\"" + fileName + "\" に書き込めません";
+}

@@ -1,0 +1,54 @@
+#include "IniFile.h"
+
+#include "Exceptions.h"
+#include "TestDirectory.h"
+
+#include <gtest/gtest.h>
+
+TEST(IniFile, NewFileHoldsJustTheSectionAndKey)
+{
+    TestDirectory dir("ini 日本");
+    {
+        TIniFile ini(dir.File("settings.ini"));
+        ini.WriteString("FormatConfig", "SelectedFormat", "Format3");
+        EXPECT_EQ(ini.ReadString("FormatConfig", "SelectedFormat", "Default"), "Format3");
+    }
+    EXPECT_EQ(dir.Read("settings.ini"), "[FormatConfig]\r\nSelectedFormat=Format3\r\n");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"});
+}
+
+TEST(IniFile, ReadsWithDefaultsAndKeepsOtherLinesOnWrite)
+{
+    TestDirectory dir;
+    const std::string before =
+        "[Window]\r\nLeft=10\r\n[FormatConfig]\r\nSelectedFormat=Format4\r\nNote=keep me\r\n[Tail]\r\nx=1\r\n";
+    dir.Write("settings.ini", before);
+    {
+        TIniFile ini(dir.File("settings.ini"));
+        EXPECT_EQ(ini.ReadString("FormatConfig", "SelectedFormat", "Default"), "Format4");
+        EXPECT_EQ(ini.ReadString("formatconfig", "selectedformat", "Default"), "Format4");
+        EXPECT_EQ(ini.ReadString("FormatConfig", "Missing", "Default"), "Default");
+        EXPECT_EQ(ini.ReadString("Missing", "SelectedFormat", "Default"), "Default");
+        ini.WriteString("FormatConfig", "SelectedFormat", "Format2");
+    }
+    std::string expected = before;
+    expected.replace(expected.find("Format4"), 7, "Format2");
+    EXPECT_EQ(dir.Read("settings.ini"), expected);
+}
+
+TEST(IniFile, MissingFileReadsTheDefaultAndCreatesNothing)
+{
+    TestDirectory dir;
+    {
+        const TIniFile ini(dir.File("settings.ini"));
+        EXPECT_EQ(ini.ReadString("FormatConfig", "SelectedFormat", "Default"), "Default");
+    }
+    EXPECT_TRUE(dir.Entries().empty());
+}
+
+TEST(IniFile, RefusedWriteRaisesIniFileException)
+{
+    TestDirectory dir;
+    TIniFile ini(dir.File("no such dir") + "/settings.ini");
+    EXPECT_THROW(ini.WriteString("FormatConfig", "SelectedFormat", "Format2"), EIniFileException);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// A fresh, empty directory for one test, removed with everything in it at the end.
+class TestDirectory {
+public:
+    explicit TestDirectory(std::string_view nameHint = "morvella");
+    ~TestDirectory();
+    TestDirectory(const TestDirectory&) = delete;
+    TestDirectory& operator=(const TestDirectory&) = delete;
+
+    // UTF-8, as the code under test takes paths.
+    const std::string& Path() const { return FPath; }
+    std::string File(std::string_view name) const;
+
+    std::vector<std::string> Entries() const; // names, sorted
+    std::string Read(std::string_view name) const;
+    void Write(std::string_view name, std::string_view bytes) const;
+
+private:
+    std::string FPath;
+};
