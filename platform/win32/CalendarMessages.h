@@ -1,0 +1,26 @@
+#pragma once
+
+#include <windows.h>
+
+// Messages the calendar view answers, also from another process, so that
+// automation can find and read its parts. Days travel as whole TDateTime
+// values (days since 30 December 1899) in a signed integer.
+enum : UINT {
+    // Returns the selected day, or -700000 when no day is selected.
+    CVM_GETSELECTED = WM_USER + 0x100,
+    // wParam: a day. Returns MAKELONG(x, y), the centre of its cell in client
+    // coordinates, or -1 when the day is not shown.
+    CVM_GETDAYPOINT,
+    // wParam: a CalendarPart. Returns MAKELONG(x, y) of its centre in client coordinates.
+    CVM_GETPARTPOINT,
+    // Returns the CalendarViewMode shown now.
+    CVM_GETVIEWMODE,
+    // Returns the first day of the shown period: the month in the month view,
+    // the year in the year view, the decade's first year in the decade view.
+    CVM_GETPERIODSTART,
+    // Returns the day that has the keyboard focus.
+    CVM_GETFOCUSEDDAY,
+};
+
+enum CalendarPart : WPARAM { CalendarTitle = 0, CalendarPrevious = 1, CalendarNext = 2 };
+enum CalendarViewMode : LRESULT { CalendarMonthView = 0, CalendarYearView = 1, CalendarDecadeView = 2 };

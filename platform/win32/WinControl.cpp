@@ -1,0 +1,57 @@
+#include "WinControl.h"
+
+#include "SystemError.h"
+
+TWinControl::~TWinControl()
+{
+    if (FHandle) {
+        // Detach first so no message reaches a half-destroyed object.
+        SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+        DestroyWindow(FHandle);
+    }
+}
+
+void TWinControl::CreateHandle(const wchar_t* className, const WNDCLASSEXW& classTemplate, DWORD exStyle,
+                               const wchar_t* text, DWORD style, int x, int y, int width, int height,
+                               HWND parent, HMENU menuOrId)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW existing{.cbSize = sizeof existing};
+    if (!GetClassInfoExW(instance, className, &existing)) {
+        WNDCLASSEXW wc = classTemplate;
+        wc.cbSize = sizeof wc;
+        wc.lpfnWndProc = &TWinControl::WindowProc;
+        wc.hInstance = instance;
+        wc.lpszClassName = className;
+        if (!RegisterClassExW(&wc))
+            RaiseLastOSError("RegisterClassExW");
+    }
+    if (!CreateWindowExW(exStyle, className, text, style, x, y, width, height, parent, menuOrId, instance, this))
+        RaiseLastOSError("CreateWindowExW");
+}
+
+LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->FHandle = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && self) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        self->FHandle = nullptr;
+        self = nullptr;
+    }
+    if (self) {
+        try {
+            LRESULT result = 0;
+            if (self->HandleMessage(message, wParam, lParam, result))
+                return result;
+        } catch (...) {
+            HandleCallbackException();
+            return 0;
+        }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <windows.h>
+
+// Base of every window class of our own. The one window procedure finds the
+// object through the pointer stored at WM_NCCREATE, asks HandleMessage, and
+// hands everything unhandled to DefWindowProcW. It is also the one place that
+// catches: no C++ exception ever crosses into Win32.
+class TWinControl {
+public:
+    TWinControl() = default;
+    TWinControl(const TWinControl&) = delete;
+    TWinControl& operator=(const TWinControl&) = delete;
+    virtual ~TWinControl();
+
+    HWND Handle() const noexcept { return FHandle; }
+
+protected:
+    // Registers the class on first use (with this procedure) and creates the
+    // window; raises Exception with the system's text on failure.
+    void CreateHandle(const wchar_t* className, const WNDCLASSEXW& classTemplate, DWORD exStyle,
+                      const wchar_t* text, DWORD style, int x, int y, int width, int height,
+                      HWND parent, HMENU menuOrId);
+
+    // True when the message was handled; result is then what the procedure returns.
+    virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    HWND FHandle = nullptr;
+};
+
+// Reports the exception in flight to the application's handler (the default
+// error box). Called from inside a catch block at a Win32 callback boundary.
+void HandleCallbackException() noexcept;
