@@ -16,7 +16,8 @@ void TWinControl::CreateHandle(const wchar_t* className, const WNDCLASSEXW& clas
                                HWND parent, HMENU menuOrId)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW existing{.cbSize = sizeof existing};
+    WNDCLASSEXW existing{};
+    existing.cbSize = sizeof existing;
     if (!GetClassInfoExW(instance, className, &existing)) {
         WNDCLASSEXW wc = classTemplate;
         wc.cbSize = sizeof wc;
