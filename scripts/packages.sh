@@ -1,5 +1,5 @@
 # Debian packages the build and the tests need; sourced by the other scripts.
-MORVELLA_PACKAGES="cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth"
+MORVELLA_PACKAGES="cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth clang libclang-rt-14-dev"
 
 # Installs whichever of the given packages are missing.
 install_missing() {

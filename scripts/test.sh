@@ -10,6 +10,9 @@ cmake --preset host
 cmake --build --preset host
 ctest --preset host -j2
 
+# A short, bounded fuzzing run of the INI text and the rendering.
+scripts/fuzz.sh 15
+
 cmake --preset win64
 cmake --build --preset win64
 ctest --preset win64 -j2
