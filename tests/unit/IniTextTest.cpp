@@ -43,6 +43,7 @@ TEST(IniText, SetChangesOnlyTheKeysLine)
         {"[FormatConfig]\r\nOther=1\r\n\r\n[B]\r\n", "[FormatConfig]\r\nOther=1\r\nSelectedFormat=Format3\r\n\r\n[B]\r\n"},
         {"[FormatConfig]", "[FormatConfig]\r\nSelectedFormat=Format3\r\n"},
         {"[A]\nx=1", "[A]\nx=1\n[FormatConfig]\nSelectedFormat=Format3\n"},
+        {"\xEF\xBB\xBF[FormatConfig]\r\nSelectedFormat=Format4\r\n", "\xEF\xBB\xBF[FormatConfig]\r\nSelectedFormat=Format3\r\n"},
         {"junk\0bytes\r\n"sv, "junk\0bytes\r\n[FormatConfig]\r\nSelectedFormat=Format3\r\n"sv},
     };
     for (const Case& c : cases) {
