@@ -1,0 +1,72 @@
+#include "Pick.h"
+#include "Settings.h"
+#include "TestDirectory.h"
+
+#include <gtest/gtest.h>
+
+using namespace std::literals;
+
+namespace {
+
+constexpr bool OnWindows = std::filesystem::path::preferred_separator == '\\';
+
+struct SettingsCase {
+    std::string_view name;
+    std::string content;
+    std::size_t row;          // the option the window opens with
+    std::string_view keyRead; // another key of the file that must survive a pick, if any
+};
+
+std::vector<SettingsCase> Cases()
+{
+    const std::string key = "[FormatConfig]\r\nSelectedFormat=Format4\r\n";
+    std::string manySections;
+    for (int i = 0; i < 5000; ++i)
+        manySections += "[Section" + std::to_string(i) + "]\r\nkey=value" + std::to_string(i) + "\r\n";
+    return {
+        {"garbage", "\x01\x02\xff\xfe\x80garbage]]==\x7f", 0, ""},
+        {"nul bytes", "[FormatConfig]\r\nSelectedFormat=Format4\r\n\0\0\0rest\r\n"s, 3, ""},
+        {"huge line", "[Other]\r\nbig=" + std::string(1 << 20, 'x') + "\r\n" + key, 3, ""},
+        // The profile functions read UTF-16 files; the portable reader reads UTF-8 only.
+        {"utf-16le", "\xFF\xFE[\0F\0o\0r\0m\0a\0t\0C\0o\0n\0f\0i\0g\0]\0\r\0\n\0S\0e\0l\0e\0c\0t\0e\0d\0F\0o\0r\0m\0a\0t\0=\0F\0o\0r\0m\0a\0t\0" "4\0\r\0\n\0"s,
+         OnWindows ? 3u : 0u, ""},
+        {"utf-8 bom", "\xEF\xBB\xBF" + key, 3, ""},
+        {"no line end", "[FormatConfig]\r\nSelectedFormat=Format4", 3, ""},
+        {"lf only", "[A]\nOther=keep\n[FormatConfig]\nSelectedFormat=Format4\n", 3, "keep"},
+        {"cr only", "[A]\rOther=keep\r[FormatConfig]\rSelectedFormat=Format4\r", 3, "keep"},
+        {"twice", key + "SelectedFormat=Format5\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", 3, ""},
+        {"blanks", "[A]\r\n  Other  =  keep  \r\n\r\n[ FormatConfig ]\r\n  SelectedFormat =  Format4  \r\n", 3, "keep"},
+        {"quoted", "[A]\r\nOther=\"keep\"\r\n[FormatConfig]\r\nSelectedFormat=\"Format4\"\r\n", 3, "keep"},
+        {"upper case names", "[A]\r\nOTHER=keep\r\n[FORMATCONFIG]\r\nSELECTEDFORMAT=Format4\r\n", 3, "keep"},
+        {"wrong case value", "[FormatConfig]\r\nSelectedFormat=format4\r\n", 0, ""},
+        {"many sections", manySections + key, 3, ""},
+        {"empty", "", 0, ""},
+    };
+}
+
+}
+
+// Whatever the file holds, the window opens with the option the rules give,
+// a pick still writes the date and stores the option, and other keys survive.
+TEST(SettingsFiles, EveryFileStillAllowsAPick)
+{
+    for (const SettingsCase& c : Cases()) {
+        SCOPED_TRACE(std::string(c.name));
+        TestDirectory dir;
+        dir.Write("settings.ini", c.content);
+        EXPECT_EQ(ReadStoredOption(dir.Path()), c.row);
+
+        const PickOutcome outcome = RunPick({.ReportedDate = EncodeDate(2026, 10, 6),
+                                             .Checked = {false, true, false, false, false},
+                                             .ExecutableDirectory = dir.Path(),
+                                             .Today = EncodeDate(2026, 12, 15),
+                                             .Separator = "/"});
+        EXPECT_TRUE(outcome.Terminate) << outcome.Message;
+        EXPECT_EQ(dir.Read("pickeddate.txt"), "20261006");
+        EXPECT_EQ(ReadStoredOption(dir.Path()), 1u);
+        if (!c.keyRead.empty()) {
+            EXPECT_EQ(TIniFile(SettingsPath(dir.Path())).ReadString("A", "Other", ""), c.keyRead);
+        }
+        EXPECT_EQ(dir.Entries(), (std::vector<std::string>{"pickeddate.txt", "settings.ini"}));
+    }
+}
