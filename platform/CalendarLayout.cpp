@@ -1,0 +1,73 @@
+#include "CalendarLayout.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int DaysPerWeek = 7;
+constexpr int Weeks = MonthCells / DaysPerWeek;
+constexpr int PeriodColumns = 4;
+constexpr int PeriodRows = PeriodCells / PeriodColumns;
+
+// Splits a grid so that cells differ by at most one pixel and share their
+// edges exactly.
+CalendarRect GridCell(const CalendarRect& grid, int columns, int rows, int column, int row)
+{
+    const auto edge = [](int from, int length, int parts, int index) { return from + length * index / parts; };
+    return {edge(grid.Left, grid.Width(), columns, column), edge(grid.Top, grid.Height(), rows, row),
+            edge(grid.Left, grid.Width(), columns, column + 1), edge(grid.Top, grid.Height(), rows, row + 1)};
+}
+
+}
+
+CalendarRect CalendarLayout::WeekdayCell(int column) const
+{
+    return GridCell(Weekdays, DaysPerWeek, 1, column, 0);
+}
+
+CalendarRect CalendarLayout::Cell(CalendarMode mode, int cell) const
+{
+    if (mode == CalendarMode::Month)
+        return GridCell(Days, DaysPerWeek, Weeks, cell % DaysPerWeek, cell / DaysPerWeek);
+    return GridCell(Periods, PeriodColumns, PeriodRows, cell % PeriodColumns, cell / PeriodColumns);
+}
+
+CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics)
+{
+    const auto scale = [&](int pixels) { return (pixels * static_cast<int>(metrics.Dpi) + 48) / 96; };
+    // A frame of one device pixel at any DPI, then a margin.
+    const int inset = 1 + scale(4);
+    const CalendarRect inner{client.Left + inset, client.Top + inset, std::max(client.Left + inset, client.Right - inset),
+                             std::max(client.Top + inset, client.Bottom - inset)};
+
+    CalendarLayout layout;
+    const int headerHeight = metrics.HeaderTextHeight + scale(12);
+    layout.Header = {inner.Left, inner.Top, inner.Right, inner.Top + headerHeight};
+    // The arrows are square buttons at both ends of the header.
+    const int buttonWidth = std::min(headerHeight, inner.Width() / 2);
+    layout.Previous = {inner.Left, inner.Top, inner.Left + buttonWidth, layout.Header.Bottom};
+    layout.Next = {inner.Right - buttonWidth, inner.Top, inner.Right, layout.Header.Bottom};
+    layout.Title = {layout.Previous.Right, inner.Top, layout.Next.Left, layout.Header.Bottom};
+
+    const int weekdaysTop = layout.Header.Bottom + scale(4);
+    layout.Weekdays = {inner.Left, weekdaysTop, inner.Right, weekdaysTop + metrics.WeekdayTextHeight + scale(8)};
+    const int bottom = std::max(inner.Bottom, layout.Weekdays.Bottom);
+    layout.Days = {inner.Left, layout.Weekdays.Bottom, inner.Right, bottom};
+    layout.Periods = {inner.Left, layout.Weekdays.Top, inner.Right, bottom};
+    return layout;
+}
+
+CalendarHit HitTest(const CalendarLayout& layout, CalendarMode mode, CalendarPoint point)
+{
+    if (layout.Previous.Contains(point))
+        return {CalendarPart::Previous};
+    if (layout.Next.Contains(point))
+        return {CalendarPart::Next};
+    if (layout.Title.Contains(point))
+        return {CalendarPart::Title};
+    const int cells = mode == CalendarMode::Month ? MonthCells : PeriodCells;
+    for (int cell = 0; cell < cells; ++cell)
+        if (layout.Cell(mode, cell).Contains(point))
+            return {CalendarPart::Cell, cell};
+    return {};
+}

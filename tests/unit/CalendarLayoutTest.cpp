@@ -1,0 +1,131 @@
+#include "CalendarLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr CalendarRect DesignClient{0, 0, 346, 369};
+constexpr CalendarMetrics DesignMetrics{.HeaderTextHeight = 27, .WeekdayTextHeight = 17, .Dpi = 96};
+
+int CellCount(CalendarMode mode) { return mode == CalendarMode::Month ? MonthCells : PeriodCells; }
+
+}
+
+// Every pixel of the control belongs to at most one clickable part, and the
+// hit test names exactly that part; each part is reachable.
+TEST(CalendarLayout, PartsTileWithoutOverlapAndHitTestAgrees)
+{
+    const CalendarLayout layout = LayOutCalendar(DesignClient, DesignMetrics);
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year}) {
+        std::vector<CalendarRect> parts{layout.Previous, layout.Title, layout.Next};
+        for (int cell = 0; cell < CellCount(mode); ++cell)
+            parts.push_back(layout.Cell(mode, cell));
+        std::vector<int> area(parts.size());
+        for (int y = DesignClient.Top; y < DesignClient.Bottom; ++y)
+            for (int x = DesignClient.Left; x < DesignClient.Right; ++x) {
+                int owner = -1;
+                for (std::size_t i = 0; i < parts.size(); ++i)
+                    if (parts[i].Contains({x, y})) {
+                        ASSERT_EQ(owner, -1) << "overlap at " << x << "," << y;
+                        owner = static_cast<int>(i);
+                    }
+                const CalendarHit hit = HitTest(layout, mode, {x, y});
+                const CalendarHit expected = owner < 0 ? CalendarHit{}
+                                             : owner < 3 ? CalendarHit{static_cast<CalendarPart>(owner + 1)}
+                                                         : CalendarHit{CalendarPart::Cell, owner - 3};
+                ASSERT_EQ(hit, expected) << x << "," << y;
+                if (owner >= 0)
+                    ++area[static_cast<std::size_t>(owner)];
+            }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            EXPECT_GT(area[i], 0) << "part " << i << " is unreachable";
+    }
+}
+
+TEST(CalendarLayout, GridsFillTheBodyInEvenCells)
+{
+    const CalendarLayout layout = LayOutCalendar(DesignClient, DesignMetrics);
+    struct Grid {
+        CalendarMode mode;
+        CalendarRect area;
+        int columns;
+    };
+    for (const Grid& g : {Grid{CalendarMode::Month, layout.Days, 7}, Grid{CalendarMode::Decade, layout.Periods, 4}}) {
+        const int cells = CellCount(g.mode);
+        EXPECT_EQ(layout.Cell(g.mode, 0).Left, g.area.Left);
+        EXPECT_EQ(layout.Cell(g.mode, 0).Top, g.area.Top);
+        EXPECT_EQ(layout.Cell(g.mode, cells - 1).Right, g.area.Right);
+        EXPECT_EQ(layout.Cell(g.mode, cells - 1).Bottom, g.area.Bottom);
+        for (int cell = 1; cell < cells; ++cell) {
+            const CalendarRect a = layout.Cell(g.mode, cell - 1);
+            const CalendarRect b = layout.Cell(g.mode, cell);
+            EXPECT_LE(std::abs(a.Width() - b.Width()), 1) << cell;
+            EXPECT_LE(std::abs(a.Height() - b.Height()), 1) << cell;
+            if (cell % g.columns != 0) {
+                EXPECT_EQ(b.Left, a.Right) << "cells in a row share their edges";
+            }
+        }
+    }
+    // Days sit under the weekday names, which share their columns.
+    EXPECT_EQ(layout.Days.Top, layout.Weekdays.Bottom);
+    for (int column = 0; column < 7; ++column) {
+        EXPECT_EQ(layout.WeekdayCell(column).Left, layout.Cell(CalendarMode::Month, column).Left);
+        EXPECT_EQ(layout.WeekdayCell(column).Right, layout.Cell(CalendarMode::Month, 35 + column).Right);
+    }
+    // The design size gives cells of roughly equal width and height.
+    const CalendarRect day = layout.Cell(CalendarMode::Month, 0);
+    EXPECT_NEAR(day.Width(), day.Height(), 6);
+}
+
+TEST(CalendarLayout, HitsAtPartCentres)
+{
+    const CalendarLayout layout = LayOutCalendar(DesignClient, DesignMetrics);
+    struct Case {
+        CalendarMode mode;
+        CalendarPoint point;
+        CalendarHit hit;
+    };
+    const Case cases[] = {
+        {CalendarMode::Month, layout.Previous.Centre(), {CalendarPart::Previous}},
+        {CalendarMode::Decade, layout.Next.Centre(), {CalendarPart::Next}},
+        {CalendarMode::Year, layout.Title.Centre(), {CalendarPart::Title}},
+        {CalendarMode::Month, layout.WeekdayCell(3).Centre(), {}},
+        {CalendarMode::Year, layout.WeekdayCell(0).Centre(), {CalendarPart::Cell, 0}},
+        {CalendarMode::Month, layout.Cell(CalendarMode::Month, 41).Centre(), {CalendarPart::Cell, 41}},
+        {CalendarMode::Month, {layout.Days.Right - 1, layout.Days.Bottom - 1}, {CalendarPart::Cell, 41}},
+        {CalendarMode::Month, {layout.Days.Right, layout.Days.Bottom - 1}, {}},
+        {CalendarMode::Month, {0, 0}, {}},
+        {CalendarMode::Decade, layout.Cell(CalendarMode::Decade, 6).Centre(), {CalendarPart::Cell, 6}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HitTest(layout, c.mode, c.point), c.hit) << c.point.X << "," << c.point.Y;
+}
+
+TEST(CalendarLayout, ScalesWithDpiAndFonts)
+{
+    const CalendarLayout normal = LayOutCalendar(DesignClient, DesignMetrics);
+    const CalendarLayout doubled =
+        LayOutCalendar({0, 0, 692, 738}, {.HeaderTextHeight = 54, .WeekdayTextHeight = 34, .Dpi = 192});
+    const auto near = [](const CalendarRect& big, const CalendarRect& small) {
+        EXPECT_NEAR(big.Left, 2 * small.Left, 2);
+        EXPECT_NEAR(big.Top, 2 * small.Top, 2);
+        EXPECT_NEAR(big.Right, 2 * small.Right, 2);
+        EXPECT_NEAR(big.Bottom, 2 * small.Bottom, 2);
+    };
+    near(doubled.Previous, normal.Previous);
+    near(doubled.Next, normal.Next);
+    near(doubled.Weekdays, normal.Weekdays);
+    near(doubled.Days, normal.Days);
+    EXPECT_EQ(doubled.Header.Height() - normal.Header.Height(), 27 + 12);
+}
+
+TEST(CalendarLayout, ATinyClientStillGivesOrderedRects)
+{
+    const CalendarLayout layout = LayOutCalendar({0, 0, 10, 10}, DesignMetrics);
+    for (const CalendarRect& r : {layout.Days, layout.Periods, layout.Weekdays, layout.Title}) {
+        EXPECT_LE(r.Left, r.Right);
+        EXPECT_LE(r.Top, r.Bottom);
+    }
+}
