@@ -1,10 +1,10 @@
 #include "File.h"
 
 #include "Exceptions.h"
+#include "LongPath.h"
 #include "Path.h"
 #include "SystemError.h"
 #include "UniqueHandle.h"
-#include "Unicode.h"
 
 #include <algorithm>
 
@@ -63,14 +63,14 @@ DWORD MoveIntoPlace(const std::wstring& from, const std::wstring& to)
 
 bool TFile::Exists(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesW(WideFromUtf8(path).c_str());
+    const DWORD attributes = GetFileAttributesW(FileSystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
 void TFile::WriteAllText(const std::string& path, std::string_view contents,
                          const TUTF8Encoding& encoding)
 {
-    const std::wstring target = WideFromUtf8(path);
+    const std::wstring target = FileSystemPath(path);
 
     // Windows refuses to replace a read-only file while Wine's MoveFileExW
     // does not; refuse here so both behave the same.

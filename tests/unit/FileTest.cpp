@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 TEST(File, ExistsOnlyForFiles)
 {
     TestDirectory dir;
@@ -54,4 +57,20 @@ TEST(File, MissingDirectoryFails)
     TestDirectory dir;
     EXPECT_THROW(TFile::WriteAllText(dir.File("no such dir") + "/pickeddate.txt", "x", TUTF8Encoding(false)),
                  EInOutError);
+}
+
+TEST(File, PathsLongerThanTheOldLimit)
+{
+    TestDirectory dir;
+    std::string deep = dir.Path();
+    while (deep.size() < 300)
+        deep = TPath::Combine(deep, "長い名前のフォルダー 0123456789");
+    std::filesystem::create_directories(PathFromUtf8(deep));
+    const std::string path = TPath::Combine(deep, "pickeddate.txt");
+    TFile::WriteAllText(path, "2026/10/06", TUTF8Encoding(false));
+    EXPECT_TRUE(TFile::Exists(path));
+    TFile::WriteAllText(path, "2027/01/02", TUTF8Encoding(false));
+    std::ifstream in(PathFromUtf8(path), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "2027/01/02");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathFromUtf8(deep)), {}), 1);
 }
