@@ -1,0 +1,45 @@
+#!/bin/sh
+# Starts a private X server for the end-to-end tests and records its display
+# number (for wine-run) and its process id (for xvfb-stop.sh).
+# Usage: xvfb-start.sh DISPLAY_FILE PID_FILE
+set -eu
+display_file=$1
+pid_file=$2
+
+if ! command -v Xvfb >/dev/null 2>&1; then
+    sudo=
+    [ "$(id -u)" -ne 0 ] && sudo=sudo
+    $sudo apt-get update
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends xvfb
+fi
+
+# A server left over from an interrupted run would hold its display for nothing.
+"$(dirname "$0")/xvfb-stop.sh" "$display_file" "$pid_file"
+
+# -displayfd makes the server pick a free display and write its number to
+# that descriptor once it accepts connections. Detached from every stream of
+# ctest's, or ctest would wait for the server to end.
+pending="$display_file.pending"
+rm -f "$pending"
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+    3>"$pending" </dev/null >/dev/null 2>&1 &
+echo $! >"$pid_file"
+
+tries=0
+until grep -qx '[0-9][0-9]*' "$pending" 2>/dev/null; do
+    if ! kill -0 "$(cat "$pid_file")" 2>/dev/null; then
+        echo "Xvfb exited before it was ready" >&2
+        rm -f "$pending" "$pid_file"
+        exit 1
+    fi
+    tries=$((tries + 1))
+    if [ $tries -gt 300 ]; then
+        echo "Xvfb did not report a display within 30 s" >&2
+        "$(dirname "$0")/xvfb-stop.sh" "$display_file" "$pid_file"
+        rm -f "$pending"
+        exit 1
+    fi
+    sleep 0.1
+done
+mv "$pending" "$display_file"
+echo "Xvfb on :$(cat "$display_file"), pid $(cat "$pid_file")"

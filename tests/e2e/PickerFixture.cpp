@@ -1,0 +1,133 @@
+#include "PickerFixture.h"
+
+#include "UserInput.h"
+#include "Waiting.h"
+#include "WindowQueries.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <sstream>
+
+using namespace std::chrono;
+
+namespace {
+
+// The build passes a path of its own platform; under Wine drive Z: is the Unix root.
+std::filesystem::path PickerUnderTest()
+{
+    const std::string built = MORVELLA_EXE;
+    std::wstring path(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, built.data(), static_cast<int>(built.size()), nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, built.data(), static_cast<int>(built.size()), path.data(), static_cast<int>(path.size()));
+    if (path.starts_with(L'/'))
+        path.insert(0, L"Z:");
+    std::ranges::replace(path, L'/', L'\\');
+    return path;
+}
+
+bool NotShown(LRESULT point)
+{
+    return static_cast<DWORD>(point) == 0xFFFFFFFF;
+}
+
+}
+
+void PickerFixture::SetUp()
+{
+    std::filesystem::create_directory(ExeDirectory());
+    std::filesystem::create_directory(WorkingDirectory());
+    ASSERT_TRUE(CopyFileW(PickerUnderTest().c_str(), (ExeDirectory() / L"Morvella.exe").c_str(), TRUE))
+        << "cannot copy " << PickerUnderTest() << ", error " << GetLastError();
+}
+
+void PickerFixture::Launch()
+{
+    FToday = LocalToday();
+    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory());
+    ASSERT_TRUE(WaitUntil([&] { return (FWindow = FProcess->MainWindow()) != nullptr || !FProcess->IsRunning(); }));
+    ASSERT_NE(FWindow, nullptr) << "the picker ended without a window, exit code " << FProcess->WaitForExit().value_or(0);
+    FCalendar = Control(CalendarView1);
+    ASSERT_NE(FCalendar, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+}
+
+std::optional<LRESULT> PickerFixture::AskCalendar(UINT message, WPARAM wParam) const
+{
+    return Query(FCalendar, message, wParam);
+}
+
+void PickerFixture::Settle() const
+{
+    ASSERT_TRUE(Query(FWindow, WM_NULL)) << "the window does not answer";
+}
+
+void PickerFixture::ClickDay(CalendarDay day)
+{
+    const auto point = AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(day)));
+    ASSERT_TRUE(point);
+    ASSERT_FALSE(NotShown(*point)) << "day " << day << " is not shown";
+    POINT screen{GET_X_LPARAM(*point), GET_Y_LPARAM(*point)};
+    ClientToScreen(FCalendar, &screen);
+    ASSERT_TRUE(ClickAt(screen));
+}
+
+void PickerFixture::ClickCalendarPart(CalendarPart part)
+{
+    const auto point = AskCalendar(CVM_GETPARTPOINT, part);
+    ASSERT_TRUE(point);
+    POINT screen{GET_X_LPARAM(*point), GET_Y_LPARAM(*point)};
+    ClientToScreen(FCalendar, &screen);
+    ASSERT_TRUE(ClickAt(screen));
+}
+
+void PickerFixture::Choose(int radioId)
+{
+    const HWND radio = Control(radioId);
+    ASSERT_NE(radio, nullptr);
+    ASSERT_TRUE(ClickAt(CentreOnScreen(radio)));
+    ASSERT_TRUE(WaitUntil([&] { return Query(radio, BM_GETCHECK) == BST_CHECKED; })) << "radio " << radioId;
+}
+
+void PickerFixture::Press(WORD virtualKey)
+{
+    if (GetForegroundWindow() != FWindow)
+        SetForegroundWindow(FWindow);
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << "the window is not in the foreground";
+    ASSERT_TRUE(PressKey(virtualKey));
+}
+
+void PickerFixture::CloseWithTitleBarButton()
+{
+    const auto point = CloseButtonPoint(FWindow);
+    ASSERT_TRUE(point) << "no close button in the title bar";
+    ASSERT_TRUE(ClickAt(*point));
+}
+
+std::vector<std::wstring> PickerFixture::CreatedFiles() const
+{
+    auto created = EntriesOf(ExeDirectory());
+    std::erase(created, L"Morvella.exe");
+    for (auto& name : EntriesOf(WorkingDirectory()))
+        created.push_back(L"cwd\\" + name);
+    return created;
+}
+
+std::vector<std::string> PickerFixture::SettingsLines() const
+{
+    std::vector<std::string> lines;
+    std::istringstream text(ReadBytes(SettingsFile()).value_or(""));
+    for (std::string line; std::getline(text, line);) {
+        if (line.ends_with('\r'))
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+CalendarDay PickerFixture::DayThisMonth(unsigned n)
+{
+    const auto today = LocalToday();
+    const year_month_day wanted = today.year() / today.month() / day{n};
+    return DayOf(wanted == today ? year_month_day{sys_days{wanted} + days{1}} : wanted);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "CalendarDay.h"
+#include "CalendarMessages.h"
+#include "PickerProcess.h"
+#include "TestFolder.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+enum ControlId : int {
+    CalendarView1 = 100,
+    rbDefault = 101,
+    rbFormat2 = 102,
+    rbFormat3 = 103,
+    rbFormat4 = 104,
+    rbFormat5 = 105,
+};
+
+// Each case gets its own copy of the picker in a fresh directory and drives
+// it as a person would. Helpers that assert are called through
+// ASSERT_NO_FATAL_FAILURE.
+class PickerFixture : public testing::Test {
+protected:
+    void SetUp() override;
+
+    std::filesystem::path ExeDirectory() const { return FFolder.Path() / L"Morvella \u00fc\u65e5\u672c"; }
+    std::filesystem::path WorkingDirectory() const { return FFolder.Path() / L"cwd"; }
+    std::filesystem::path PickedFile() const { return ExeDirectory() / L"pickeddate.txt"; }
+    std::filesystem::path SettingsFile() const { return ExeDirectory() / L"settings.ini"; }
+
+    // Starts the picker and waits until its window is shown and idle.
+    void Launch();
+    HWND Control(int id) const { return GetDlgItem(FWindow, id); }
+    std::optional<LRESULT> AskCalendar(UINT message, WPARAM wParam = 0) const;
+
+    void ClickDay(CalendarDay day);
+    void ClickCalendarPart(CalendarPart part);
+    // Clicks a radio button and waits until it is checked.
+    void Choose(int radioId);
+    // Brings the window to the foreground first: keys go to the foreground window.
+    void Press(WORD virtualKey);
+    void CloseWithTitleBarButton();
+    // Waits until the window has handled everything sent to it before.
+    void Settle() const;
+
+    // The exit code once the process has ended; nothing at the deadline.
+    std::optional<DWORD> ExitCode() const { return FProcess->WaitForExit(); }
+    bool IsRunning() const { return FProcess->IsRunning(); }
+    std::vector<HWND> MessageBoxes() const { return FProcess->MessageBoxes(); }
+
+    // Everything the run created: entries beside the exe and in its working directory.
+    std::vector<std::wstring> CreatedFiles() const;
+    // The settings file's lines that are not empty.
+    std::vector<std::string> SettingsLines() const;
+
+    // Day n of the shown month, or the next one when day n is today.
+    static CalendarDay DayThisMonth(unsigned n);
+
+    HWND FWindow = nullptr;
+    HWND FCalendar = nullptr;
+    std::chrono::year_month_day FToday;
+
+private:
+    TestFolder FFolder;
+    std::optional<PickerProcess> FProcess;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "UniqueHandle.h"
+#include "Waiting.h"
+
+#include <windows.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// One run of the picker executable. A run still going when the object ends is
+// terminated, so that its directory can be removed.
+class PickerProcess {
+public:
+    PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory);
+    ~PickerProcess();
+    PickerProcess(const PickerProcess&) = delete;
+    PickerProcess& operator=(const PickerProcess&) = delete;
+
+    DWORD Id() const { return FId; }
+    bool IsRunning() const;
+    // The exit code, or nothing when the process still runs at the deadline.
+    std::optional<DWORD> WaitForExit(std::chrono::milliseconds timeout = DefaultTimeout) const;
+
+    // The visible main window (class "TForm1", caption "Morvella"), or null.
+    HWND MainWindow() const;
+    // Visible dialog-class windows (message boxes) of the process.
+    std::vector<HWND> MessageBoxes() const;
+
+private:
+    UniqueKernelHandle FProcess;
+    DWORD FId = 0;
+};

@@ -1,0 +1,281 @@
+#include "PickerFixture.h"
+#include "RegistryOverride.h"
+#include "UserInput.h"
+#include "Waiting.h"
+#include "WindowQueries.h"
+
+#include <array>
+#include <cstdlib>
+
+using namespace std::chrono;
+using Lines = std::vector<std::string>;
+using Names = std::vector<std::wstring>;
+
+namespace {
+
+constexpr std::array RadioIds{rbDefault, rbFormat2, rbFormat3, rbFormat4, rbFormat5};
+constexpr std::wstring_view FailurePrefix = L"\u30d5\u30a1\u30a4\u30eb\u306e\u4fdd\u5b58\u306b\u5931\u6557\u3057\u307e\u3057\u305f: ";
+
+}
+
+class Picker : public PickerFixture {};
+
+TEST_F(Picker, OpensWithTodaySelectedAndShownAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    EXPECT_EQ(AskCalendar(CVM_GETVIEWMODE), CalendarMonthView);
+    EXPECT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(FToday.year() / FToday.month() / 1));
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(MessageBoxes().size(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
+TEST_F(Picker, WindowAndControlsSitWhereTheDesignPutsThem)
+{
+    struct Expected {
+        int Id;
+        const wchar_t* Class;
+        LONG Left, Top, Width, Height;
+        const wchar_t* Caption;
+    };
+    const Expected design[] = {
+        {CalendarView1, L"MorvellaCalendarView", 8, 8, 346, 369, nullptr},
+        {rbDefault, L"Button", 16, 392, 113, 17, L"yyyy/mm/dd"},
+        {rbFormat2, L"Button", 135, 392, 113, 17, L"yyyymmdd"},
+        {rbFormat3, L"Button", 247, 392, 113, 17, L"yyyy-mm-dd"},
+        {rbFormat4, L"Button", 16, 415, 113, 17, L"mm/dd/yyyy"},
+        {rbFormat5, L"Button", 135, 415, 113, 17, L"dd/mm/yyyy"},
+    };
+    ASSERT_NO_FATAL_FAILURE(Launch());
+
+    const SIZE client = ClientSize(FWindow);
+    EXPECT_EQ(client.cx, 361);
+    EXPECT_EQ(client.cy, 439);
+    const LONG_PTR style = GetWindowLongPtrW(FWindow, GWL_STYLE);
+    EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), WS_SYSMENU | WS_MINIMIZEBOX);
+    for (const auto& control : design) {
+        SCOPED_TRACE(control.Id);
+        const HWND window = Control(control.Id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ClassNameOf(window), control.Class);
+        const RECT bounds = RectInParent(window);
+        EXPECT_EQ(bounds.left, control.Left);
+        EXPECT_EQ(bounds.top, control.Top);
+        EXPECT_EQ(bounds.right - bounds.left, control.Width);
+        EXPECT_EQ(bounds.bottom - bounds.top, control.Height);
+        if (control.Caption) {
+            EXPECT_EQ(TextOf(window), control.Caption);
+            EXPECT_EQ(GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK, BS_AUTORADIOBUTTON);
+        }
+    }
+}
+
+struct StoredOption {
+    const char* Name;
+    std::optional<std::string_view> Settings;
+    int Checked;
+};
+
+void PrintTo(const StoredOption& option, std::ostream* out)
+{
+    *out << option.Name;
+}
+
+class PickerOpening : public PickerFixture, public testing::WithParamInterface<StoredOption> {};
+
+TEST_P(PickerOpening, ChecksTheStoredOptionAndLeavesTheFile)
+{
+    if (GetParam().Settings)
+        WriteBytes(SettingsFile(), *GetParam().Settings);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+
+    for (const int id : RadioIds)
+        EXPECT_EQ(Query(Control(id), BM_GETCHECK), id == GetParam().Checked ? BST_CHECKED : BST_UNCHECKED) << id;
+    EXPECT_EQ(ReadBytes(SettingsFile()), GetParam().Settings);
+    EXPECT_EQ(CreatedFiles().size(), GetParam().Settings ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PickerOpening,
+    testing::Values(StoredOption{"NoSettingsFile", std::nullopt, rbDefault},
+                    StoredOption{"Format5", "[FormatConfig]\r\nSelectedFormat=Format5\r\n", rbFormat5},
+                    StoredOption{"LowerCaseFormat5", "[FormatConfig]\r\nSelectedFormat=format5\r\n", rbDefault},
+                    StoredOption{"Format2AmongOthers", "[Other]\r\nSelectedFormat=Format4\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", rbFormat2}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(Picker, ClickOnADayStoresTheOptionWritesTheDateAndExits)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    const CalendarDay day = DayThisMonth(6);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+}
+
+TEST_F(Picker, PickReplacesTheWholeFileAndKeepsOtherSettings)
+{
+    WriteBytes(PickedFile(), "\xEF\xBB\xBF" "1999/12/31 and a much longer line\r\n");
+    WriteBytes(SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", ""));
+    EXPECT_EQ(SettingsLines(), (Lines{"[Other]", "Key=Value", "[FormatConfig]", "SelectedFormat=Format2"}));
+}
+
+TEST_F(Picker, EnterOnThePreselectedTodayWritesToday)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui));
+    ASSERT_EQ(gui.hwndFocus, FCalendar) << "the calendar should have the keyboard focus";
+    ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
+}
+
+TEST_F(Picker, ClickOnThePreselectedTodayWritesToday)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat5));
+    ASSERT_NO_FATAL_FAILURE(ClickDay(DayOf(FToday)));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "dmy", "/"));
+}
+
+TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    for (const auto view : {CalendarYearView, CalendarDecadeView}) {
+        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
+    }
+    const CalendarDay target = DayOf(year{1899} / June / 15);
+    while (AskCalendar(CVM_GETPERIODSTART).value_or(target) > target) {
+        const auto before = AskCalendar(CVM_GETPERIODSTART);
+        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
+        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
+    }
+    for (const auto view : {CalendarYearView, CalendarMonthView}) {
+        ASSERT_NO_FATAL_FAILURE(ClickDay(target));
+        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
+    }
+    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(year{1899} / June / 1));
+    ASSERT_NO_FATAL_FAILURE(ClickDay(target));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+}
+
+TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const auto shownPeriod = [&] { return AskCalendar(CVM_GETPERIODSTART); };
+    const year_month_day endOfPreviousMonth{sys_days{FToday.year() / FToday.month() / 1} - days{1}};
+    const CalendarDay previousMonth = DayOf(endOfPreviousMonth.year() / endOfPreviousMonth.month() / 1);
+    for (const auto part : {CalendarNext, CalendarPrevious}) {
+        const auto before = shownPeriod();
+        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(part));
+        ASSERT_TRUE(WaitUntil([&] { return shownPeriod() != before; })) << part;
+    }
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
+    ASSERT_NO_FATAL_FAILURE(ClickDay(DayOf(FToday)));
+    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
+    ASSERT_TRUE(WaitUntil([&] { return shownPeriod() == previousMonth; }));
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(MessageBoxes().size(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
+TEST_F(Picker, TitleBarCloseButtonExitsWithZeroAndWritesNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
+    ASSERT_NO_FATAL_FAILURE(CloseWithTitleBarButton());
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
+TEST_F(Picker, LocaleSeparatorReplacesTheSlash)
+{
+    const wchar_t* international = L"Control Panel\\International";
+    const RegistryOverride shortDate(international, L"sShortDate", L"dd.MM.yyyy");
+    const RegistryOverride separator(international, L"sDate", L".");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    const CalendarDay day = DayThisMonth(6);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "mdy", "."));
+}
+
+TEST_F(Picker, WriteFailureShowsOneBoxAndTheNextPickSucceeds)
+{
+    std::filesystem::create_directory(PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+
+    ASSERT_TRUE(WaitUntil([&] { return !MessageBoxes().empty() || !IsRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    const auto boxes = MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const HWND box = boxes.front();
+    EXPECT_EQ(GetWindow(box, GW_OWNER), FWindow);
+    EXPECT_EQ(TextOf(box), L"Morvella");
+    const std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_TRUE(message.starts_with(FailurePrefix) && message.size() > FailurePrefix.size())
+        << "message box text has " << message.size() << " characters";
+    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_TRUE(IsRunning());
+    EXPECT_TRUE(IsWindowVisible(FWindow));
+
+    ASSERT_TRUE(std::filesystem::remove(PickedFile()));
+    const HWND ok = GetDlgItem(box, IDOK);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ClickAt(CentreOnScreen(ok)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(MessageBoxes().size(), 0u);
+    EXPECT_TRUE(IsRunning());
+
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+}
+
+TEST_F(Picker, At144DpiTheWindowScalesAndClicksStillPick)
+{
+    const RegistryOverride dpi(L"Control Panel\\Desktop", L"LogPixels", DWORD{144});
+    ASSERT_NO_FATAL_FAILURE(Launch());
+
+    const SIZE client = ClientSize(FWindow);
+    EXPECT_LE(std::abs(client.cx - 542), 1) << client.cx;
+    EXPECT_LE(std::abs(client.cy - 659), 1) << client.cy;
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <windows.h>
+
+// Real input through the system's input queue, as a person's mouse and
+// keyboard would produce it. Each returns false when the system refused the events.
+
+// Moves the pointer to a point of the virtual screen and clicks the left button there.
+bool ClickAt(POINT screen);
+
+// Presses and releases one key.
+bool PressKey(WORD virtualKey);
