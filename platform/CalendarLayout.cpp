@@ -60,14 +60,14 @@ CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metric
 CalendarHit HitTest(const CalendarLayout& layout, CalendarMode mode, CalendarPoint point)
 {
     if (layout.Previous.Contains(point))
-        return {CalendarPart::Previous};
+        return {CalendarHitPart::Previous};
     if (layout.Next.Contains(point))
-        return {CalendarPart::Next};
+        return {CalendarHitPart::Next};
     if (layout.Title.Contains(point))
-        return {CalendarPart::Title};
+        return {CalendarHitPart::Title};
     const int cells = mode == CalendarMode::Month ? MonthCells : PeriodCells;
     for (int cell = 0; cell < cells; ++cell)
         if (layout.Cell(mode, cell).Contains(point))
-            return {CalendarPart::Cell, cell};
+            return {CalendarHitPart::Cell, cell};
     return {};
 }

@@ -50,10 +50,10 @@ struct CalendarLayout {
 
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics);
 
-enum class CalendarPart { None, Previous, Title, Next, Cell };
+enum class CalendarHitPart { None, Previous, Title, Next, Cell };
 
 struct CalendarHit {
-    CalendarPart Part = CalendarPart::None;
+    CalendarHitPart Part = CalendarHitPart::None;
     int Cell = -1;
 
     friend bool operator==(const CalendarHit&, const CalendarHit&) = default;

@@ -33,8 +33,8 @@ TEST(CalendarLayout, PartsTileWithoutOverlapAndHitTestAgrees)
                     }
                 const CalendarHit hit = HitTest(layout, mode, {x, y});
                 const CalendarHit expected = owner < 0 ? CalendarHit{}
-                                             : owner < 3 ? CalendarHit{static_cast<CalendarPart>(owner + 1)}
-                                                         : CalendarHit{CalendarPart::Cell, owner - 3};
+                                             : owner < 3 ? CalendarHit{static_cast<CalendarHitPart>(owner + 1)}
+                                                         : CalendarHit{CalendarHitPart::Cell, owner - 3};
                 ASSERT_EQ(hit, expected) << x << "," << y;
                 if (owner >= 0)
                     ++area[static_cast<std::size_t>(owner)];
@@ -88,16 +88,16 @@ TEST(CalendarLayout, HitsAtPartCentres)
         CalendarHit hit;
     };
     const Case cases[] = {
-        {CalendarMode::Month, layout.Previous.Centre(), {CalendarPart::Previous}},
-        {CalendarMode::Decade, layout.Next.Centre(), {CalendarPart::Next}},
-        {CalendarMode::Year, layout.Title.Centre(), {CalendarPart::Title}},
+        {CalendarMode::Month, layout.Previous.Centre(), {CalendarHitPart::Previous}},
+        {CalendarMode::Decade, layout.Next.Centre(), {CalendarHitPart::Next}},
+        {CalendarMode::Year, layout.Title.Centre(), {CalendarHitPart::Title}},
         {CalendarMode::Month, layout.WeekdayCell(3).Centre(), {}},
-        {CalendarMode::Year, layout.WeekdayCell(0).Centre(), {CalendarPart::Cell, 0}},
-        {CalendarMode::Month, layout.Cell(CalendarMode::Month, 41).Centre(), {CalendarPart::Cell, 41}},
-        {CalendarMode::Month, {layout.Days.Right - 1, layout.Days.Bottom - 1}, {CalendarPart::Cell, 41}},
+        {CalendarMode::Year, layout.WeekdayCell(0).Centre(), {CalendarHitPart::Cell, 0}},
+        {CalendarMode::Month, layout.Cell(CalendarMode::Month, 41).Centre(), {CalendarHitPart::Cell, 41}},
+        {CalendarMode::Month, {layout.Days.Right - 1, layout.Days.Bottom - 1}, {CalendarHitPart::Cell, 41}},
         {CalendarMode::Month, {layout.Days.Right, layout.Days.Bottom - 1}, {}},
         {CalendarMode::Month, {0, 0}, {}},
-        {CalendarMode::Decade, layout.Cell(CalendarMode::Decade, 6).Centre(), {CalendarPart::Cell, 6}},
+        {CalendarMode::Decade, layout.Cell(CalendarMode::Decade, 6).Centre(), {CalendarHitPart::Cell, 6}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(HitTest(layout, c.mode, c.point), c.hit) << c.point.X << "," << c.point.Y;

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "CalendarLayout.h"
+#include "CalendarModel.h"
+#include "DateTime.h"
+#include "UniqueHandle.h"
+#include "WinControl.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The month calendar: lays out, paints and forwards input to CalendarModel.
+class TCalendarView : public TWinControl {
+public:
+    // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
+    // the control scales them, and its fonts, with GetDpiForWindow(parent).
+    TCalendarView(HWND parent, int controlId, const RECT& designBounds);
+
+    // The selected day, or NoDate when none.
+    TDateTime GetDate() const;
+    // Makes day the only selected one, shows its month and focuses it; raises
+    // OnChange when it differs from GetDate().
+    void SetDate(TDateTime day);
+    // Nothing when day == GetDate(); otherwise as SetDate.
+    void AddSelectedDate(TDateTime day);
+    // Moves and resizes to the design bounds at dpi, recreates the fonts, lays out again.
+    void ChangeDpi(UINT dpi);
+
+    // Raised by user selection (click, Enter, Space) and by SetDate; never by navigation.
+    std::function<void()> OnChange;
+
+protected:
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    // Draws the whole control into dc, whose origin is the client area's;
+    // WM_PAINT (through a buffer) and WM_PRINTCLIENT both come here.
+    void Paint(HDC dc, const RECT& bounds) const;
+    void LoadLocaleNames();
+    void CreateFonts();
+    void LayOut();
+    void Refresh() const;
+    void ReportChange(bool changed);
+    void Click(CalendarPoint point);
+    bool PressKey(WPARAM key, LPARAM flags);
+    LRESULT Automation(UINT message, WPARAM wParam) const;
+
+    int Scale(int designPixels) const;
+    std::wstring TitleText() const;
+    std::wstring CellText(int cell) const;
+    void PaintHeader(HDC dc) const;
+    void PaintWeekdays(HDC dc) const;
+    void PaintCells(HDC dc) const;
+
+    CalendarModel FModel;
+    RECT FDesignBounds;
+    UINT FDpi;
+    UniqueFont FDayFont;
+    UniqueFont FHeaderFont;
+    UniqueFont FWeekdayFont;
+    CalendarLayout FLayout;
+
+    std::wstring FYearMonthPattern;
+    std::array<std::wstring, 12> FMonthNames;
+    std::array<std::wstring, 12> FShortMonthNames;
+    std::array<std::wstring, 7> FDayNames; // Sunday first
+};
