@@ -1,5 +1,7 @@
 #include "CalendarText.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string ZeroPadded(long long value, std::size_t digits)

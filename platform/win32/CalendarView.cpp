@@ -468,7 +468,7 @@ void TCalendarView::PaintCells(HDC dc) const
 {
     const SelectedObject font(dc, FDayFont.get());
     const CalendarMode mode = FModel.Mode();
-    const bool hasFocus = GetFocus() == Handle() && Handle();
+    const bool hasFocus = Handle() && GetFocus() == Handle();
     const int gap = std::max(Scale(2), 1);
     const int frame = std::max(Scale(2), 1);
 
