@@ -155,6 +155,8 @@ TEST_F(Picker, ClickOnThePreselectedTodayWritesToday)
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "dmy", "/"));
 }
 
+// The automation messages place days only in the month view, so the year and
+// decade views are zoomed into with Enter on their focused cell.
 TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
@@ -162,18 +164,20 @@ TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
         ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
-    const CalendarDay target = DayOf(year{1899} / June / 15);
-    while (AskCalendar(CVM_GETPERIODSTART).value_or(target) > target) {
+    const CalendarDay year1900 = DayOf(year{1900} / January / 1);
+    while (AskCalendar(CVM_GETPERIODSTART).value_or(year1900) >= year1900) {
         const auto before = AskCalendar(CVM_GETPERIODSTART);
         ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
     }
     for (const auto view : {CalendarYearView, CalendarMonthView}) {
-        ASSERT_NO_FATAL_FAILURE(ClickDay(target));
+        ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
-    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(year{1899} / June / 1));
-    ASSERT_NO_FATAL_FAILURE(ClickDay(target));
+    const auto focused = AskCalendar(CVM_GETFOCUSEDDAY);
+    ASSERT_TRUE(focused);
+    ASSERT_LT(*focused, year1900);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(static_cast<CalendarDay>(*focused)));
 
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
@@ -192,7 +196,7 @@ TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)
     }
     ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
-    ASSERT_NO_FATAL_FAILURE(ClickDay(DayOf(FToday)));
+    ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
     ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
     ASSERT_TRUE(WaitUntil([&] { return shownPeriod() == previousMonth; }));

@@ -1,5 +1,7 @@
 #include "UserInput.h"
 
+#include "Waiting.h"
+
 #include <array>
 
 namespace {
@@ -43,8 +45,16 @@ bool ClickAt(POINT screen)
 {
     const LONG dx = Normalized(screen.x, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN));
     const LONG dy = Normalized(screen.y, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    constexpr DWORD move = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    return Send(std::array{MouseInput(move, dx, dy), MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP)});
+    constexpr DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+    if (!Send(std::array{MouseInput(at, dx, dy)}))
+        return false;
+    // Under X a pointer motion from an earlier move may still be on its way;
+    // the button events carry the position too, so none can land elsewhere.
+    WaitUntil([&] {
+        POINT cursor{};
+        return GetCursorPos(&cursor) && cursor.x == screen.x && cursor.y == screen.y;
+    }, std::chrono::milliseconds(2000));
+    return Send(std::array{MouseInput(at | MOUSEEVENTF_LEFTDOWN, dx, dy), MouseInput(at | MOUSEEVENTF_LEFTUP, dx, dy)});
 }
 
 bool PressKey(WORD virtualKey)
