@@ -328,3 +328,12 @@ TEST(CalendarModel, DayOfWeekIsSundayFirst)
     for (const auto& [day, weekday] : cases)
         EXPECT_EQ(DayOfWeek(day), weekday) << Text(day);
 }
+
+TEST(CalendarModel, OffersYearOneToYear9999)
+{
+    EXPECT_EQ(CalendarFirstDay, D(1, 1, 1));
+    EXPECT_EQ(CalendarLastDay, D(9999, 12, 31));
+    EXPECT_EQ(CalendarModel(D(-5, 1, 1)).Focused(), CalendarFirstDay);
+    EXPECT_EQ(CalendarModel(D(12000, 1, 1)).Focused(), CalendarLastDay);
+    EXPECT_EQ(CalendarModel(D(2026, 10, 6) + 0.5).Focused(), D(2026, 10, 6));
+}
