@@ -40,10 +40,10 @@ void PickerFixture::SetUp()
         << "cannot copy " << PickerUnderTest() << ", error " << GetLastError();
 }
 
-void PickerFixture::Launch()
+void PickerFixture::Launch(std::wstring_view arguments)
 {
     FToday = LocalToday();
-    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory());
+    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), arguments);
     ASSERT_TRUE(WaitUntil([&] { return (FWindow = FProcess->MainWindow()) != nullptr || !FProcess->IsRunning(); }));
     ASSERT_NE(FWindow, nullptr) << "the picker ended without a window, exit code " << FProcess->WaitForExit().value_or(0);
     FCalendar = Control(CalendarView1);

@@ -36,7 +36,7 @@ protected:
     std::filesystem::path SettingsFile() const { return ExeDirectory() / L"settings.ini"; }
 
     // Starts the picker and waits until its window is shown and idle.
-    void Launch();
+    void Launch(std::wstring_view arguments = {});
     HWND Control(int id) const { return GetDlgItem(FWindow, id); }
     std::optional<LRESULT> AskCalendar(UINT message, WPARAM wParam = 0) const;
 

@@ -5,9 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-PickerProcess::PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory)
+PickerProcess::PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory,
+                             std::wstring_view arguments)
 {
     std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
+    if (!arguments.empty())
+        commandLine.append(L" ").append(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};

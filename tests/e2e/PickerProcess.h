@@ -8,13 +8,15 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // One run of the picker executable. A run still going when the object ends is
 // terminated, so that its directory can be removed.
 class PickerProcess {
 public:
-    PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory);
+    PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory,
+                  std::wstring_view arguments);
     ~PickerProcess();
     PickerProcess(const PickerProcess&) = delete;
     PickerProcess& operator=(const PickerProcess&) = delete;

@@ -145,9 +145,9 @@ TEST_F(Picker, EnterOnThePreselectedTodayWritesToday)
     EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
 }
 
-TEST_F(Picker, ClickOnThePreselectedTodayWritesToday)
+TEST_F(Picker, ClickOnThePreselectedTodayWritesTodayAndArgumentsAreIgnored)
 {
-    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Launch(L"Format2 \"C:\\other place\\pickeddate.txt\" /?"));
     ASSERT_NO_FATAL_FAILURE(Choose(rbFormat5));
     ASSERT_NO_FATAL_FAILURE(ClickDay(DayOf(FToday)));
 
@@ -252,7 +252,6 @@ TEST_F(Picker, WriteFailureShowsOneBoxAndTheNextPickSucceeds)
         << "message box text has " << message.size() << " characters";
     EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
     EXPECT_TRUE(IsRunning());
-    EXPECT_TRUE(IsWindowVisible(FWindow));
 
     ASSERT_TRUE(std::filesystem::remove(PickedFile()));
     const HWND ok = GetDlgItem(box, IDOK);
@@ -262,6 +261,7 @@ TEST_F(Picker, WriteFailureShowsOneBoxAndTheNextPickSucceeds)
     ASSERT_NO_FATAL_FAILURE(Settle());
     EXPECT_EQ(MessageBoxes().size(), 0u);
     EXPECT_TRUE(IsRunning());
+    EXPECT_TRUE(IsWindowVisible(FWindow) && IsWindowEnabled(FWindow));
 
     const CalendarDay day = DayThisMonth(20);
     ASSERT_NO_FATAL_FAILURE(ClickDay(day));
