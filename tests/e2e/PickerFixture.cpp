@@ -16,9 +16,10 @@ namespace {
 // The build passes a path of its own platform; under Wine drive Z: is the Unix root.
 std::filesystem::path PickerUnderTest()
 {
-    const std::string built = MORVELLA_EXE;
-    std::wstring path(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, built.data(), static_cast<int>(built.size()), nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, built.data(), static_cast<int>(built.size()), path.data(), static_cast<int>(path.size()));
+    const std::string_view built = MORVELLA_EXE;
+    const int length = static_cast<int>(built.size());
+    std::wstring path(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, built.data(), length, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, built.data(), length, path.data(), static_cast<int>(path.size()));
     if (path.starts_with(L'/'))
         path.insert(0, L"Z:");
     std::ranges::replace(path, L'/', L'\\');
