@@ -89,12 +89,19 @@ void PickerFixture::Choose(int radioId)
     ASSERT_TRUE(WaitUntil([&] { return Query(radio, BM_GETCHECK) == BST_CHECKED; })) << "radio " << radioId;
 }
 
-void PickerFixture::Press(WORD virtualKey)
+void PickerFixture::Press(std::initializer_list<WORD> virtualKeys)
 {
     if (GetForegroundWindow() != FWindow)
         SetForegroundWindow(FWindow);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << "the window is not in the foreground";
-    ASSERT_TRUE(PressKey(virtualKey));
+    ASSERT_TRUE(PressKeys(virtualKeys));
+}
+
+HWND PickerFixture::Focused() const
+{
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui) ? gui.hwndFocus : nullptr;
 }
 
 void PickerFixture::CloseWithTitleBarButton()

@@ -45,7 +45,9 @@ protected:
     // Clicks a radio button and waits until it is checked.
     void Choose(int radioId);
     // Brings the window to the foreground first: keys go to the foreground window.
-    void Press(WORD virtualKey);
+    void Press(std::initializer_list<WORD> virtualKeys);
+    // The control with the keyboard focus in the picker's thread.
+    HWND Focused() const;
     void CloseWithTitleBarButton();
     // Waits until the window has handled everything sent to it before.
     void Settle() const;

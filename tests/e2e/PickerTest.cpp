@@ -134,15 +134,30 @@ TEST_F(Picker, PickReplacesTheWholeFileAndKeepsOtherSettings)
 TEST_F(Picker, EnterOnThePreselectedTodayWritesToday)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    GUITHREADINFO gui{};
-    gui.cbSize = sizeof gui;
-    ASSERT_TRUE(GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui));
-    ASSERT_EQ(gui.hwndFocus, FCalendar) << "the calendar should have the keyboard focus";
-    ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
+    ASSERT_EQ(Focused(), FCalendar) << "the calendar should have the keyboard focus";
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
 
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
     EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
+}
+
+TEST_F(Picker, KeyboardAloneChoosesAFormatAndPicks)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbDefault); }));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_TRUE(WaitUntil([&] { return Query(Control(rbFormat2), BM_GETCHECK) == BST_CHECKED; }));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_SHIFT, VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == FCalendar; }));
+    const year_month_day tomorrow{sys_days{FToday} + days{1}};
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(tomorrow); }));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(tomorrow, "ymd", ""));
 }
 
 TEST_F(Picker, ClickOnThePreselectedTodayWritesTodayAndArgumentsAreIgnored)
@@ -171,7 +186,7 @@ TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
     }
     for (const auto view : {CalendarYearView, CalendarMonthView}) {
-        ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
+        ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
     const auto focused = AskCalendar(CVM_GETFOCUSEDDAY);
@@ -196,7 +211,7 @@ TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)
     }
     ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
-    ASSERT_NO_FATAL_FAILURE(Press(VK_RETURN));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
     ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
     ASSERT_TRUE(WaitUntil([&] { return shownPeriod() == previousMonth; }));

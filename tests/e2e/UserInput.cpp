@@ -3,6 +3,8 @@
 #include "Waiting.h"
 
 #include <array>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -57,7 +59,12 @@ bool ClickAt(POINT screen)
     return Send(std::array{MouseInput(at | MOUSEEVENTF_LEFTDOWN, dx, dy), MouseInput(at | MOUSEEVENTF_LEFTUP, dx, dy)});
 }
 
-bool PressKey(WORD virtualKey)
+bool PressKeys(std::initializer_list<WORD> virtualKeys)
 {
-    return Send(std::array{KeyInput(virtualKey, 0), KeyInput(virtualKey, KEYEVENTF_KEYUP)});
+    std::vector<INPUT> inputs;
+    for (const WORD key : virtualKeys)
+        inputs.push_back(KeyInput(key, 0));
+    for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key)
+        inputs.push_back(KeyInput(*key, KEYEVENTF_KEYUP));
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
