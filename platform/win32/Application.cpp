@@ -1,0 +1,130 @@
+#include "Application.h"
+
+#include "ParamStr.h"
+#include "Unicode.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+namespace {
+
+TApplication TheApplication;
+
+// For errors outside our family, and for when the box itself cannot be built.
+void ShowUnexpectedError() noexcept
+{
+    std::wstring title;
+    try {
+        title = WideFromUtf8(Application->Title);
+    } catch (...) {
+    }
+    MessageBoxW(Application->MainWindow(), L"予期しないエラーが発生しました。", title.c_str(), MB_ICONERROR | MB_OK);
+}
+
+} // namespace
+
+TApplication* const Application = &TheApplication;
+
+std::string ApplicationTitle(std::string_view exePath)
+{
+    std::wstring name = WideFromUtf8(exePath);
+    name.erase(0, name.find_last_of(L"\\/:") + 1);
+    name.resize(std::min(name.find(L'.'), name.size()));
+    if (name.size() > 1)
+        CharLowerBuffW(name.data() + 1, static_cast<DWORD>(name.size() - 1));
+    return Utf8FromWide(name);
+}
+
+std::wstring ErrorBoxText(std::string_view message)
+{
+    std::wstring text = WideFromUtf8(message);
+    if (!text.empty() && text.back() > L'.')
+        text += L'.';
+    return text;
+}
+
+TApplication::TApplication()
+{
+    // A box without a title is better than no program at all.
+    try {
+        Title = ApplicationTitle(ParamStr(0));
+    } catch (...) {
+    }
+}
+
+TApplication::~TApplication()
+{
+    DestroyForms();
+}
+
+void TApplication::Initialize()
+{
+    // Loads the common controls the manifest asks for, visual styles and all.
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget)
+{
+    FForms.reserve(FForms.size() + 1);
+    if (!FMainForm)
+        FMainForm = form.get();
+    FForms.push_back({std::move(form), std::move(forget)});
+}
+
+void TApplication::Run()
+{
+    if (!FMainForm)
+        return;
+    if (MainFormOnTaskBar) {
+        const HWND main = MainWindow();
+        SetWindowLongPtrW(main, GWL_EXSTYLE, GetWindowLongPtrW(main, GWL_EXSTYLE) | WS_EX_APPWINDOW);
+    }
+    FMainForm->Show();
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        const HWND main = MainWindow();
+        if (main && IsDialogMessageW(main, &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    DestroyForms();
+}
+
+void TApplication::Terminate() noexcept
+{
+    PostQuitMessage(0);
+}
+
+void TApplication::ShowException(const Exception& error) const noexcept
+{
+    try {
+        MessageBoxW(MainWindow(), ErrorBoxText(error.Message).c_str(), WideFromUtf8(Title).c_str(),
+                    MB_ICONERROR | MB_OK);
+    } catch (...) {
+        ShowUnexpectedError();
+    }
+}
+
+void TApplication::DestroyForms() noexcept
+{
+    FMainForm = nullptr;
+    while (!FForms.empty()) {
+        FForms.back().Forget();
+        FForms.pop_back();
+    }
+}
+
+void HandleCallbackException() noexcept
+{
+    try {
+        throw;
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        ShowUnexpectedError();
+    }
+}

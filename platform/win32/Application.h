@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Exceptions.h"
+#include "Form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The one application object: owns the forms, runs the message loop and
+// shows errors that nobody else handled.
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    void Initialize();
+
+    // Creates a form of type T into ref; the first one becomes the main form.
+    // The application owns every form it created and destroys them at the end.
+    template <typename T>
+    void CreateForm(T*& ref)
+    {
+        auto form = std::make_unique<T>();
+        ref = form.get();
+        Adopt(std::move(form), [&ref] { ref = nullptr; });
+    }
+
+    // Shows the main form and dispatches messages until Terminate is called
+    // or the main form is closed.
+    void Run();
+
+    // Asks the message loop to end once the current message is handled.
+    void Terminate() noexcept;
+
+    // The default error box for an error nobody handled.
+    void ShowException(const Exception& error) const noexcept;
+
+    TForm* MainForm() const noexcept { return FMainForm; }
+    HWND MainWindow() const noexcept { return FMainForm ? FMainForm->Handle() : nullptr; }
+
+    bool MainFormOnTaskBar = false;
+    std::string Title;
+
+private:
+    struct OwnedForm {
+        std::unique_ptr<TForm> Form;
+        std::function<void()> Forget; // clears the caller's reference
+    };
+
+    void Adopt(std::unique_ptr<TForm> form, std::function<void()> forget);
+    void DestroyForms() noexcept;
+
+    std::vector<OwnedForm> FForms;
+    TForm* FMainForm = nullptr;
+};
+
+extern TApplication* const Application;
+
+// The executable's file name without directory, cut at its first full stop,
+// every character after the first in lower case.
+std::string ApplicationTitle(std::string_view exePath);
+
+// The error box text: a full stop is added unless the message is empty or
+// already ends in a character that sorts at or before one.
+std::wstring ErrorBoxText(std::string_view message);

@@ -1,0 +1,180 @@
+#include "Form.h"
+
+#include "Application.h"
+#include "SystemError.h"
+#include "Unicode.h"
+
+#include <cwchar>
+#include <utility>
+
+namespace {
+
+// The icon group the program's resource script defines; a program without
+// one gets the system's application icon.
+constexpr int ProgramIconId = 1;
+
+constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+// Lets the dialog manager step into and out of the form's controls.
+constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
+constexpr int DesignFontHeight = 12;
+
+int Scale(int value, UINT dpi) noexcept
+{
+    return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+}
+
+UniqueFont CreateDesignFont(int designHeight, UINT dpi)
+{
+    LOGFONTW font{};
+    font.lfHeight = -Scale(designHeight, dpi);
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::wcsncpy(font.lfFaceName, L"Segoe UI", LF_FACESIZE - 1);
+    UniqueFont owner(CreateFontIndirectW(&font));
+    if (!owner)
+        RaiseLastOSError("CreateFontIndirectW");
+    return owner;
+}
+
+// Shared icons stay loaded as long as the module; nobody destroys them.
+HICON ProgramIcon(int systemMetric) noexcept
+{
+    const int size = GetSystemMetrics(systemMetric);
+    if (auto icon = LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(ProgramIconId), IMAGE_ICON, size, size,
+                               LR_SHARED))
+        return static_cast<HICON>(icon);
+    return static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, size, size, LR_SHARED));
+}
+
+} // namespace
+
+TForm::TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight)
+    : FDesignClientWidth(designClientWidth), FDesignClientHeight(designClientHeight)
+{
+    WNDCLASSEXW windowClass{};
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.hIcon = ProgramIcon(SM_CXICON);
+    windowClass.hIconSm = ProgramIcon(SM_CXSMICON);
+    CreateHandle(WideFromUtf8(className).c_str(), windowClass, FormExStyle, WideFromUtf8(caption).c_str(), FormStyle,
+                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr);
+
+    // The DPI is known only once the window exists on its monitor.
+    const UINT dpi = GetDpiForWindow(Handle());
+    FFont = CreateDesignFont(DesignFontHeight, dpi);
+    RECT frame{0, 0, Scale(FDesignClientWidth, dpi), Scale(FDesignClientHeight, dpi)};
+    if (!AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, FormExStyle, dpi))
+        RaiseLastOSError("AdjustWindowRectExForDpi");
+    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TForm::Show()
+{
+    ShowWindow(Handle(), SW_SHOWDEFAULT);
+    UpdateWindow(Handle());
+}
+
+void TForm::ChangeDpi(UINT dpi, const RECT& suggested)
+{
+    // The controls still use the old font until they take the new one.
+    const UniqueFont previous = std::exchange(FFont, CreateDesignFont(DesignFontHeight, dpi));
+    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ScaleControls(dpi);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm::ScaleControls(UINT)
+{
+}
+
+void TForm::Close()
+{
+    TCloseAction action = TCloseAction::Free;
+    if (OnClose)
+        OnClose(action);
+    switch (action) {
+    case TCloseAction::None:
+        break;
+    case TCloseAction::Hide:
+        ShowWindow(Handle(), SW_HIDE);
+        if (Application->MainForm() == this)
+            Application->Terminate();
+        break;
+    case TCloseAction::Minimize:
+        ShowWindow(Handle(), SW_MINIMIZE);
+        break;
+    case TCloseAction::Free:
+        DestroyWindow(Handle());
+        break;
+    }
+}
+
+void TForm::SaveFocus() noexcept
+{
+    const HWND focused = GetFocus();
+    if (focused && IsChild(Handle(), focused))
+        FFocused = focused;
+}
+
+void TForm::RestoreFocus() noexcept
+{
+    // The first time, or when the saved control is gone: the first tab stop.
+    if (!FFocused || !IsChild(Handle(), FFocused))
+        FFocused = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    if (FFocused)
+        SetFocus(FFocused);
+}
+
+bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    switch (message) {
+    case WM_SHOWWINDOW:
+        // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
+        if (wParam && lParam == 0 && OnShow)
+            OnShow();
+        return false;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            SaveFocus();
+            return false;
+        }
+        if (HIWORD(wParam))
+            return false;
+        RestoreFocus();
+        result = 0;
+        return true;
+    case WM_SETFOCUS:
+        RestoreFocus();
+        result = 0;
+        return true;
+    case WM_GETFONT:
+        result = reinterpret_cast<LRESULT>(FFont.get());
+        return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+        const auto dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        return true;
+    }
+    case WM_DPICHANGED:
+        ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        result = 0;
+        return true;
+    case WM_CLOSE:
+        Close();
+        result = 0;
+        return true;
+    case WM_DESTROY:
+        if (Application->MainForm() == this)
+            Application->Terminate();
+        return false;
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "UniqueHandle.h"
+#include "WinControl.h"
+
+#include <functional>
+#include <string_view>
+
+// What closing a form does; a close handler may change it.
+enum class TCloseAction { None, Hide, Free, Minimize };
+using TCloseEvent = std::function<void(TCloseAction& action)>;
+
+// A top-level window of fixed size with a single border, a system menu and a
+// minimise button. Sizes are 96-dpi design values scaled to the window's DPI.
+class TForm : public TWinControl {
+public:
+    TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight);
+
+    // Shows the window in the way the process was started with.
+    void Show();
+
+    // Moves to the suggested rectangle and rescales the font and every
+    // control. WM_DPICHANGED calls it; Wine never sends that message, so a
+    // test calls it directly.
+    void ChangeDpi(UINT dpi, const RECT& suggested);
+
+    // The font that controls of this form take over: Segoe UI, 12 pixels at 96 dpi.
+    HFONT Font() const noexcept { return FFont.get(); }
+
+    std::function<void()> OnShow;
+    TCloseEvent OnClose;
+
+protected:
+    // Each form moves and resizes its own controls to the new DPI; the
+    // form's font is already the new one then.
+    virtual void ScaleControls(UINT dpi);
+
+    bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+    void Close();
+    void SaveFocus() noexcept;
+    void RestoreFocus() noexcept;
+
+    int FDesignClientWidth;
+    int FDesignClientHeight;
+    UniqueFont FFont;
+    HWND FFocused = nullptr;
+};

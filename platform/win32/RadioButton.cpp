@@ -1,0 +1,80 @@
+#include "RadioButton.h"
+
+#include "SystemError.h"
+#include "Unicode.h"
+
+#include <commctrl.h>
+
+#include <iterator>
+
+namespace {
+
+struct Placement {
+    int X, Y, Width, Height;
+};
+
+Placement Scaled(const RECT& design, UINT dpi) noexcept
+{
+    const auto scale = [dpi](LONG value) { return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); };
+    return {scale(design.left), scale(design.top), scale(design.right - design.left), scale(design.bottom - design.top)};
+}
+
+bool IsRadioButton(HWND window) noexcept
+{
+    wchar_t className[8]{};
+    if (!GetClassNameW(window, className, static_cast<int>(std::size(className)))
+        || CompareStringOrdinal(className, -1, WC_BUTTONW, -1, TRUE) != CSTR_EQUAL)
+        return false;
+    const auto type = GetWindowLongPtrW(window, GWL_STYLE) & BS_TYPEMASK;
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
+}
+
+void TakeParentFont(HWND window, BOOL redraw) noexcept
+{
+    const LRESULT font = SendMessageW(GetParent(window), WM_GETFONT, 0, 0);
+    SendMessageW(window, WM_SETFONT, static_cast<WPARAM>(font), redraw);
+}
+
+} // namespace
+
+TRadioButton::TRadioButton(HWND parent, int controlId, const RECT& designBounds, std::string_view caption,
+                           bool startsGroup)
+    : FDesignBounds(designBounds)
+{
+    // The dialog manager moves the focus with Tab to the group's first button
+    // and with the arrows inside the group.
+    const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (startsGroup ? WS_TABSTOP | WS_GROUP : 0);
+    const Placement at = Scaled(designBounds, GetDpiForWindow(parent));
+    FHandle.reset(CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width,
+                                  at.Height, parent,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                                  GetModuleHandleW(nullptr), nullptr));
+    if (!FHandle)
+        RaiseLastOSError("CreateWindowExW");
+    TakeParentFont(Handle(), FALSE);
+}
+
+bool TRadioButton::GetChecked() const noexcept
+{
+    return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TRadioButton::SetChecked(bool checked) noexcept
+{
+    // BM_SETCHECK leaves the other buttons alone; a click would not.
+    if (checked) {
+        for (HWND sibling = GetWindow(GetParent(Handle()), GW_CHILD); sibling;
+             sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+            if (sibling != Handle() && IsRadioButton(sibling))
+                SendMessageW(sibling, BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+    }
+    SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TRadioButton::ChangeDpi(UINT dpi) noexcept
+{
+    const Placement at = Scaled(FDesignBounds, dpi);
+    SetWindowPos(Handle(), nullptr, at.X, at.Y, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    TakeParentFont(Handle(), TRUE);
+}
