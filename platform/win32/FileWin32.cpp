@@ -33,7 +33,7 @@ UniqueFile CreateTemporarySibling(const std::wstring& target, std::wstring& name
     return {};
 }
 
-DWORD WriteAndFlush(HANDLE file, std::string_view bytes)
+DWORD WriteAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
@@ -42,7 +42,7 @@ DWORD WriteAndFlush(HANDLE file, std::string_view bytes)
             return GetLastError();
         bytes.remove_prefix(written);
     }
-    return FlushFileBuffers(file) ? ERROR_SUCCESS : GetLastError();
+    return ERROR_SUCCESS;
 }
 
 // Another program may hold the target for a moment (a virus scanner, an
@@ -84,9 +84,13 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     if (!file)
         ThrowCannotCreate(path, error);
 
-    error = WriteAndFlush(file.get(), encoding.GetPreamble());
+    // One flush for the whole file: each is a trip to the disk that the
+    // calling script waits for.
+    error = WriteAll(file.get(), encoding.GetPreamble());
     if (error == ERROR_SUCCESS)
-        error = WriteAndFlush(file.get(), contents);
+        error = WriteAll(file.get(), contents);
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get()))
+        error = GetLastError();
     file.reset();
     if (error == ERROR_SUCCESS)
         error = MoveIntoPlace(temporary, target);
