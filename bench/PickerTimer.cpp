@@ -58,6 +58,7 @@ struct Probe {
 };
 
 struct Options {
+    fs::path wine;
     fs::path picker;
     fs::path baseline;
     int pairs = 15;
@@ -166,7 +167,7 @@ private:
 // The started program; killed if a run is abandoned half-way.
 class Child {
 public:
-    explicit Child(const ScratchCopy& copy)
+    Child(const fs::path& wine, const ScratchCopy& copy)
     {
         pid_ = fork();
         if (pid_ < 0)
@@ -177,7 +178,7 @@ public:
             dup2(null, STDOUT_FILENO);
             dup2(null, STDERR_FILENO);
             if (chdir(copy.folder().c_str()) == 0)
-                execlp("wine", "wine", copy.exe().c_str(), static_cast<char*>(nullptr));
+                execl(wine.c_str(), "wine", copy.exe().c_str(), static_cast<char*>(nullptr));
             _exit(127);
         }
         pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
@@ -269,13 +270,18 @@ public:
         // the client area sits at the bottom, centred between the side borders.
         const int border = std::max(0, (attributes.width - clientWidth) / 2);
         const int top = std::max(0, attributes.height - clientHeight - border);
+        const auto painted = [&](const Probe& p) { return drawn(window, border + p.x, top + p.y, p.colour); };
         while (Clock::now() < deadline) {
-            if (std::ranges::all_of(probes, [&](const Probe& p) { return drawn(window, border + p.x, top + p.y, p.colour); }))
+            if (std::ranges::all_of(probes, painted))
                 return;
             if (child.waitFor(1ms))
                 fail("the program ended before its window was painted");
         }
-        fail("the window was not painted in time");
+        std::string pending;
+        for (const Probe& p : probes)
+            if (!painted(p))
+                pending += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        fail("the window was not painted in time; still unpainted at client" + pending);
     }
 
     // True once the window (or a window inside it) has the keyboard focus.
@@ -355,7 +361,7 @@ Sample runOnce(XServer& server, const fs::path& exe, bool picker, const Options&
     server.discardEvents();
 
     const auto started = Clock::now();
-    Child child(copy);
+    Child child(options.wine, copy);
     const Window window = server.awaitMapped(child, started + startTimeout);
     std::vector<Probe> probes = options.probes;
     if (picker)
@@ -492,9 +498,24 @@ Probe parseProbe(std::string_view text)
     return probe;
 }
 
+// Looked up once, so no start pays for a search through PATH.
+fs::path findWine()
+{
+    std::string_view path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    while (!path.empty()) {
+        const auto colon = std::min(path.find(':'), path.size());
+        const fs::path candidate = fs::path(path.substr(0, colon)) / "wine";
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        path.remove_prefix(std::min(colon + 1, path.size()));
+    }
+    fail("wine is not on PATH");
+}
+
 Options parse(int argc, char** argv)
 {
     Options options;
+    options.wine = findWine();
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         const auto value = [&]() -> std::string_view {
