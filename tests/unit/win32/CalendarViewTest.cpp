@@ -1,0 +1,193 @@
+#include "CalendarView.h"
+
+#include "CalendarMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <windowsx.h>
+
+#include <vector>
+
+namespace {
+
+TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+
+// A message-only parent needs no display, so the control runs headless too.
+class CalendarViewTest : public testing::Test {
+protected:
+    CalendarViewTest()
+    {
+        calendar.OnChange = [this] { changes.push_back(Send(CVM_GETSELECTED)); };
+    }
+
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
+    {
+        return SendMessageW(calendar.Handle(), message, wParam, lParam);
+    }
+    LRESULT DayPoint(TDateTime day) { return Send(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(day))); }
+    void ClickAt(LRESULT point) { Send(WM_LBUTTONDOWN, MK_LBUTTON, point); }
+    void ClickDay(TDateTime day)
+    {
+        const LRESULT point = DayPoint(day);
+        ASSERT_NE(point, -1) << "day not shown";
+        ClickAt(point);
+    }
+    void ClickPart(CalendarPart part) { ClickAt(Send(CVM_GETPARTPOINT, part)); }
+    void Key(WPARAM key, LPARAM flags = 1) { Send(WM_KEYDOWN, key, flags); }
+
+    TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}};
+    // The selection the control reports from inside each OnChange.
+    std::vector<LRESULT> changes;
+};
+
+constexpr LRESULT None = -700000;
+
+LRESULT Day(TDateTime day) { return static_cast<LRESULT>(day); }
+
+}
+
+TEST_F(CalendarViewTest, StartsWithNoSelectionInTheMonthView)
+{
+    EXPECT_EQ(calendar.GetDate(), NoDate);
+    EXPECT_EQ(Send(CVM_GETSELECTED), None);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(Date()));
+    EXPECT_EQ(GetDlgCtrlID(calendar.Handle()), 100);
+    wchar_t className[64]{};
+    GetClassNameW(calendar.Handle(), className, 64);
+    EXPECT_STREQ(className, L"MorvellaCalendarView");
+    const LONG_PTR style = GetWindowLongPtrW(calendar.Handle(), GWL_STYLE);
+    EXPECT_EQ(style & (WS_TABSTOP | WS_GROUP | WS_CHILD), WS_TABSTOP | WS_GROUP | WS_CHILD);
+}
+
+TEST_F(CalendarViewTest, SetDateAndAddSelectedDateRaiseOnlyOnChange)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    calendar.AddSelectedDate(D(2026, 10, 6));
+    calendar.SetDate(D(2026, 10, 6));
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 6))}));
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 10, 1)));
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 10, 6)));
+
+    calendar.AddSelectedDate(D(1850, 7, 4));
+    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes.back(), Day(D(1850, 7, 4)));
+    EXPECT_EQ(calendar.GetDate(), D(1850, 7, 4));
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1850, 7, 1)));
+}
+
+TEST_F(CalendarViewTest, ClicksSelectAndClearDays)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    changes.clear();
+    ClickDay(D(2026, 10, 20));
+    ClickDay(D(2026, 10, 20));
+    ClickDay(D(2026, 9, 28)); // shown before the 1st, and selectable
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 20)), None, Day(D(2026, 9, 28))}));
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 9, 1)));
+    EXPECT_EQ(DayPoint(D(2026, 12, 1)), -1);
+}
+
+TEST_F(CalendarViewTest, NavigationByTheHeaderRaisesNothing)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    changes.clear();
+    ClickPart(CalendarNext);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 11, 1)));
+    ClickPart(CalendarPrevious);
+    ClickPart(CalendarPrevious);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 9, 1)));
+    ClickPart(CalendarTitle);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
+    EXPECT_EQ(DayPoint(D(2026, 10, 6)), -1) << "no days in the year view";
+    ClickPart(CalendarTitle);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarDecadeView);
+    ClickPart(CalendarPrevious);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2010, 1, 1)));
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 6));
+}
+
+TEST_F(CalendarViewTest, KeysMoveTheFocusAndEnterOrSpaceSelect)
+{
+    calendar.SetDate(D(2026, 10, 31));
+    changes.clear();
+    Key(VK_RIGHT);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 11, 1)));
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 11, 1)));
+    Key(VK_NEXT);
+    Key(VK_END);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 12, 31)));
+    EXPECT_TRUE(changes.empty());
+
+    Key(VK_RETURN);
+    Key(VK_SPACE, 1 | (1 << 30)); // auto-repeat of a held key
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 12, 31))}));
+    Key(VK_SPACE);
+    EXPECT_EQ(changes.back(), None);
+    EXPECT_EQ(changes.size(), 2u);
+}
+
+TEST_F(CalendarViewTest, AsksTheDialogManagerForEnterAndPagingKeys)
+{
+    const auto code = [&](UINT message, WPARAM key) {
+        MSG msg{calendar.Handle(), message, key, 0, 0, {}};
+        return Send(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
+    };
+    const LRESULT base = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    for (const WPARAM key : {VK_RETURN, VK_SPACE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
+        EXPECT_EQ(code(WM_KEYDOWN, key), base | DLGC_WANTMESSAGE) << key;
+    EXPECT_EQ(code(WM_KEYDOWN, VK_TAB), base);
+    EXPECT_EQ(code(WM_KEYDOWN, VK_ESCAPE), base);
+    EXPECT_EQ(Send(WM_GETDLGCODE), base);
+}
+
+// Renders through WM_PRINTCLIENT and looks where CVM_GETDAYPOINT says a day
+// is: the selected day is filled with the highlight, another day is not.
+TEST_F(CalendarViewTest, PaintsTheSelectionWhereTheDayIsHit)
+{
+    calendar.SetDate(D(2026, 10, 14));
+    RECT client{};
+    GetClientRect(calendar.Handle(), &client);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), client.right, -client.bottom, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ASSERT_TRUE(dc && bitmap);
+    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+    Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+
+    // Beside the digits but inside the cell.
+    const auto colourNear = [&](TDateTime day) {
+        const LRESULT point = DayPoint(day);
+        return GetPixel(dc.get(), GET_X_LPARAM(point) - 15, GET_Y_LPARAM(point) - 15);
+    };
+    EXPECT_EQ(colourNear(D(2026, 10, 14)), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(colourNear(D(2026, 10, 21)), GetSysColor(COLOR_WINDOW));
+    EXPECT_EQ(GetPixel(dc.get(), 0, 0), GetSysColor(COLOR_BTNSHADOW)) << "frame";
+    SelectObject(dc.get(), old);
+}
+
+TEST_F(CalendarViewTest, ChangeDpiScalesTheControlAndItsParts)
+{
+    calendar.SetDate(D(2026, 10, 14));
+    RECT before{};
+    GetClientRect(calendar.Handle(), &before);
+    const LRESULT pointBefore = DayPoint(D(2026, 10, 14));
+
+    calendar.ChangeDpi(192);
+    RECT after{};
+    GetClientRect(calendar.Handle(), &after);
+    EXPECT_EQ(after.right, 2 * before.right);
+    EXPECT_EQ(after.bottom, 2 * before.bottom);
+    const LRESULT pointAfter = DayPoint(D(2026, 10, 14));
+    EXPECT_NEAR(GET_X_LPARAM(pointAfter), 2 * GET_X_LPARAM(pointBefore), 4);
+    EXPECT_NEAR(GET_Y_LPARAM(pointAfter), 2 * GET_Y_LPARAM(pointBefore), 4);
+    RECT window{};
+    GetWindowRect(calendar.Handle(), &window);
+    EXPECT_EQ(window.right - window.left, 2 * 346);
+
+    ClickDay(D(2026, 10, 22));
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 22)) << "clicks hit the new layout";
+}
