@@ -1,16 +1,5 @@
 #include "Path.h"
 
-std::filesystem::path PathFromUtf8(std::string_view utf8)
-{
-    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-std::string Utf8FromPath(const std::filesystem::path& path)
-{
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
 std::string TPath::GetDirectoryName(std::string_view path)
 {
     return Utf8FromPath(PathFromUtf8(path).parent_path());
