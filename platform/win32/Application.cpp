@@ -112,6 +112,12 @@ void TApplication::ShowException(const Exception& error) const noexcept
 void TApplication::DestroyForms() noexcept
 {
     FMainForm = nullptr;
+    // Destroying a form's window takes its controls with it in one pass;
+    // left to the objects, they would go one at a time while it still shows.
+    for (const OwnedForm& owned : FForms) {
+        if (owned.Form && IsWindow(owned.Form->Handle()))
+            DestroyWindow(owned.Form->Handle());
+    }
     while (!FForms.empty()) {
         FForms.back().Forget();
         FForms.pop_back();
