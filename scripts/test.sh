@@ -13,6 +13,9 @@ ctest --preset host -j2
 # A short, bounded fuzzing run of the INI text and the rendering.
 scripts/fuzz.sh 15
 
+# Two builds of the committed tree give the same bytes.
+scripts/reproducible.sh
+
 cmake --preset win64
 cmake --build --preset win64
 ctest --preset win64 -j2
