@@ -87,6 +87,23 @@ int CalendarModel::DayCell(TDateTime day) const
     return cell >= 0 && cell < MonthCells ? static_cast<int>(cell) : -1;
 }
 
+int CalendarModel::CellHolding(TDateTime day) const
+{
+    if (!InRange(WholeDay(day)))
+        return -1;
+    const DecodedDate date = DecodeDate(day);
+    switch (FMode) {
+    case CalendarMode::Month:
+        return DayCell(day);
+    case CalendarMode::Year:
+        return date.Year == Year() ? static_cast<int>(date.Month) - 1 : -1;
+    case CalendarMode::Decade:
+        break;
+    }
+    const int cell = date.Year - DecadeStart() + DecadeLead;
+    return cell >= 0 && cell < PeriodCells ? cell : -1;
+}
+
 int CalendarModel::FocusedCell() const
 {
     switch (FMode) {

@@ -43,6 +43,9 @@ public:
     TDateTime CellDate(int cell) const;
     // The month-view cell showing day, or -1.
     int DayCell(TDateTime day) const;
+    // The cell of the current mode's grid that holds day: its own cell in the
+    // month view, its month's or year's in the others; -1 when none does.
+    int CellHolding(TDateTime day) const;
     // The cell holding the focused day, month or year.
     int FocusedCell() const;
     // Whether the cell belongs to a neighbouring month or decade.

@@ -17,8 +17,7 @@ std::string ZeroPadded(long long value, std::size_t digits)
 // The system's own date formatting refuses years before 1601, which the
 // calendar shows, so the picture is expanded here. Letters of a picture are
 // ASCII, so the UTF-8 bytes of other characters pass through untouched.
-std::string FormatYearMonth(std::string_view pattern, int year, unsigned month, std::string_view monthName,
-                            std::string_view shortMonthName)
+std::string FormatDate(std::string_view pattern, int year, unsigned month, unsigned day, const DateNames& names)
 {
     std::string out;
     std::size_t i = 0;
@@ -39,10 +38,18 @@ std::string FormatYearMonth(std::string_view pattern, int year, unsigned month, 
         if (c == 'y')
             out += run <= 2 ? ZeroPadded(year % 100, run) : ZeroPadded(year, 4);
         else if (c == 'M')
-            out += run >= 4 ? monthName : run == 3 ? shortMonthName : ZeroPadded(month, run);
+            out += run >= 4 ? names.Month : run == 3 ? names.ShortMonth : ZeroPadded(month, run);
+        else if (c == 'd')
+            out += run >= 4 ? names.Weekday : run == 3 ? names.ShortWeekday : ZeroPadded(day, run);
         else if (c != 'g')
             out.append(pattern.substr(i, run));
         i += run;
     }
     return out;
+}
+
+std::string FormatYearMonth(std::string_view pattern, int year, unsigned month, std::string_view monthName,
+                            std::string_view shortMonthName)
+{
+    return FormatDate(pattern, year, month, 1, {.Month = monthName, .ShortMonth = shortMonthName, .Weekday = {}, .ShortWeekday = {}});
 }

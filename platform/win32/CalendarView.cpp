@@ -2,6 +2,7 @@
 
 #include "CalendarMessages.h"
 #include "CalendarText.h"
+#include "CalendarWinEvents.h"
 #include "Exceptions.h"
 #include "Unicode.h"
 
@@ -16,6 +17,10 @@ namespace {
 constexpr int DesignDayFontHeight = 20;
 constexpr int DesignHeaderFontHeight = 20;
 constexpr int DesignWeekdayFontHeight = 13;
+
+// Posted to itself to carry out an accessible default action: wParam is the
+// child id, lParam the cell's day when the action was asked for.
+constexpr UINT PressPartMessage = WM_USER + 0x1F0;
 
 // Keeps an object selected into a device context for one scope.
 class SelectedObject {
@@ -187,9 +192,17 @@ TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBound
 
 TDateTime TCalendarView::GetDate() const { return FModel.Selected(); }
 
-void TCalendarView::SetDate(TDateTime day) { ReportChange(FModel.SetDate(day)); }
+void TCalendarView::SetDate(TDateTime day)
+{
+    const CalendarModel before = FModel;
+    ReportChange(before, FModel.SetDate(day));
+}
 
-void TCalendarView::AddSelectedDate(TDateTime day) { ReportChange(FModel.AddSelectedDate(day)); }
+void TCalendarView::AddSelectedDate(TDateTime day)
+{
+    const CalendarModel before = FModel;
+    ReportChange(before, FModel.AddSelectedDate(day));
+}
 
 void TCalendarView::ChangeDpi(UINT dpi)
 {
@@ -212,6 +225,9 @@ void TCalendarView::LoadLocaleNames()
     FYearMonthPattern = LocaleText(LOCALE_SYEARMONTH);
     if (FYearMonthPattern.empty())
         FYearMonthPattern = L"MMMM yyyy";
+    FLongDatePattern = LocaleText(LOCALE_SLONGDATE);
+    if (FLongDatePattern.empty())
+        FLongDatePattern = L"dddd, MMMM d, yyyy";
     for (unsigned i = 0; i < 12; ++i) {
         FMonthNames[i] = LocaleText(LOCALE_SMONTHNAME1 + i);
         FShortMonthNames[i] = LocaleText(LOCALE_SABBREVMONTHNAME1 + i);
@@ -223,9 +239,11 @@ void TCalendarView::LoadLocaleNames()
     // The locale's lists start on Monday; the calendar's weeks on Sunday.
     for (unsigned i = 0; i < 7; ++i) {
         const unsigned fromMonday = (i + 6) % 7;
+        FWeekdayNames[i] = LocaleText(LOCALE_SDAYNAME1 + fromMonday);
+        FShortWeekdayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + fromMonday);
         FDayNames[i] = LocaleText(LOCALE_SSHORTESTDAYNAME1 + fromMonday);
         if (FDayNames[i].empty())
-            FDayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + fromMonday);
+            FDayNames[i] = FShortWeekdayNames[i];
     }
 }
 
@@ -267,27 +285,44 @@ void TCalendarView::Refresh() const
         InvalidateRect(Handle(), nullptr, FALSE);
 }
 
-// The view is brought up to date before the event, since the handler may run
-// a modal loop or read the control.
-void TCalendarView::ReportChange(bool changed)
+// The view and its listeners are brought up to date before the event, since
+// the handler may run a modal loop or read the control.
+void TCalendarView::ReportChange(const CalendarModel& before, bool changed)
 {
     Refresh();
+    if (Handle())
+        AnnounceCalendarChange(Handle(), before, FModel);
     if (changed && OnChange)
         OnChange();
 }
 
-void TCalendarView::Click(CalendarPoint point)
+void TCalendarView::Press(CalendarHit part)
 {
-    const CalendarHit hit = HitTest(FLayout, FModel.Mode(), point);
+    const CalendarModel before = FModel;
     bool changed = false;
-    switch (hit.Part) {
+    switch (part.Part) {
     case CalendarHitPart::Previous: FModel.GoPrevious(); break;
     case CalendarHitPart::Next: FModel.GoNext(); break;
     case CalendarHitPart::Title: FModel.ZoomOut(); break;
-    case CalendarHitPart::Cell: changed = FModel.ClickCell(hit.Cell); break;
+    case CalendarHitPart::Cell: changed = FModel.ClickCell(part.Cell); break;
     case CalendarHitPart::None: return;
     }
-    ReportChange(changed);
+    ReportChange(before, changed);
+}
+
+void TCalendarView::PressLater(CalendarHit part)
+{
+    const auto day = static_cast<LPARAM>(FModel.CellDate(part.Cell));
+    PostMessageW(Handle(), PressPartMessage, static_cast<WPARAM>(ChildOf(part)), day);
+}
+
+LRESULT TCalendarView::ServeAccessible(WPARAM flags)
+{
+    if (!FComApartment)
+        FComApartment.emplace();
+    if (!FAccessible)
+        FAccessible.reset(new CalendarAccessible(*this));
+    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(FAccessible.get()));
 }
 
 bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
@@ -299,7 +334,8 @@ bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
     const bool repeated = (flags & (1 << 30)) != 0;
     if (repeated && (calendarKey == CalendarKey::Enter || calendarKey == CalendarKey::Space))
         return true;
-    ReportChange(FModel.PressKey(*calendarKey));
+    const CalendarModel before = FModel;
+    ReportChange(before, FModel.PressKey(*calendarKey));
     return true;
 }
 
@@ -372,8 +408,24 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     case WM_LBUTTONDOWN:
         SetFocus(Handle());
-        Click({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        Press(HitTest(FLayout, FModel.Mode(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
         return true;
+    case PressPartMessage: {
+        // The view may have moved on since the client asked; then the action is void.
+        const CalendarHit part = PartOf(static_cast<LONG>(wParam));
+        if (part.Part != CalendarHitPart::Cell || static_cast<LPARAM>(FModel.CellDate(part.Cell)) == lParam)
+            Press(part);
+        return true;
+    }
+    case WM_GETOBJECT:
+        // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
+        if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))
+            return false;
+        result = ServeAccessible(wParam);
+        return true;
+    case WM_DESTROY:
+        FAccessible.reset();
+        return false;
     case WM_KEYDOWN:
         return PressKey(wParam, lParam);
     case WM_GETDLGCODE: {
@@ -384,6 +436,9 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     }
     case WM_SETFOCUS:
+        Refresh();
+        AnnounceCalendarFocus(Handle(), FModel);
+        return true;
     case WM_KILLFOCUS:
     case WM_SYSCOLORCHANGE:
         Refresh();
@@ -405,15 +460,44 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     }
 }
 
+std::wstring TCalendarView::YearMonthText(int year, unsigned month) const
+{
+    return WideFromUtf8(FormatYearMonth(Utf8FromWide(FYearMonthPattern), year, month,
+                                        Utf8FromWide(FMonthNames[month - 1]), Utf8FromWide(FShortMonthNames[month - 1])));
+}
+
+std::wstring TCalendarView::DayName(TDateTime day) const
+{
+    const DecodedDate date = DecodeDate(day);
+    const auto weekday = static_cast<std::size_t>(DayOfWeek(day));
+    const std::string month = Utf8FromWide(FMonthNames[date.Month - 1]);
+    const std::string shortMonth = Utf8FromWide(FShortMonthNames[date.Month - 1]);
+    const std::string name = Utf8FromWide(FWeekdayNames[weekday]);
+    const std::string shortName = Utf8FromWide(FShortWeekdayNames[weekday]);
+    return WideFromUtf8(FormatDate(Utf8FromWide(FLongDatePattern), date.Year, date.Month, date.Day,
+                                   {.Month = month, .ShortMonth = shortMonth, .Weekday = name, .ShortWeekday = shortName}));
+}
+
+std::wstring TCalendarView::CellName(int cell) const
+{
+    const TDateTime first = FModel.CellDate(cell);
+    if (first == NoDate)
+        return {};
+    const DecodedDate date = DecodeDate(first);
+    switch (FModel.Mode()) {
+    case CalendarMode::Month: return DayName(first);
+    case CalendarMode::Year: return YearMonthText(date.Year, date.Month);
+    case CalendarMode::Decade: break;
+    }
+    return std::to_wstring(date.Year);
+}
+
 std::wstring TCalendarView::TitleText() const
 {
     const int year = FModel.Year();
     switch (FModel.Mode()) {
-    case CalendarMode::Month: {
-        const unsigned month = FModel.Month();
-        return WideFromUtf8(FormatYearMonth(Utf8FromWide(FYearMonthPattern), year, month,
-                                            Utf8FromWide(FMonthNames[month - 1]), Utf8FromWide(FShortMonthNames[month - 1])));
-    }
+    case CalendarMode::Month:
+        return YearMonthText(year, FModel.Month());
     case CalendarMode::Year:
         return std::to_wstring(year);
     case CalendarMode::Decade:
@@ -437,7 +521,7 @@ std::wstring TCalendarView::CellText(int cell) const
 void TCalendarView::Paint(HDC dc, const RECT& bounds) const
 {
     Fill(dc, bounds, COLOR_WINDOW);
-    Frame(dc, bounds, COLOR_BTNSHADOW, 1);
+    Frame(dc, bounds, COLOR_GRAYTEXT, 1);
     SetBkMode(dc, TRANSPARENT);
     PaintHeader(dc);
     if (FModel.Mode() == CalendarMode::Month)
@@ -474,20 +558,8 @@ void TCalendarView::PaintCells(HDC dc) const
 
     // In the month view a cell is a day; in the others it holds whole months
     // or years, which are marked when they contain today or the selection.
-    const auto holds = [&](int cell, TDateTime day) {
-        if (day == NoDate)
-            return false;
-        const DecodedDate a = DecodeDate(FModel.CellDate(cell));
-        const DecodedDate b = DecodeDate(day);
-        switch (mode) {
-        case CalendarMode::Month: return a == b;
-        case CalendarMode::Year: return a.Year == b.Year && a.Month == b.Month;
-        case CalendarMode::Decade: break;
-        }
-        return a.Year == b.Year;
-    };
-
-    const TDateTime today = Date();
+    const int selectedCell = FModel.CellHolding(FModel.Selected());
+    const int todayCell = FModel.CellHolding(Date());
     const int cells = mode == CalendarMode::Month ? MonthCells : PeriodCells;
     const int focused = FModel.FocusedCell();
     for (int cell = 0; cell < cells; ++cell) {
@@ -501,14 +573,14 @@ void TCalendarView::PaintCells(HDC dc) const
             inner.top = (area.Top + area.Bottom - band) / 2;
             inner.bottom = inner.top + band;
         }
-        const bool selected = holds(cell, FModel.Selected());
+        const bool selected = cell == selectedCell;
         int textColour = FModel.IsOutsidePeriod(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
         if (selected) {
             Fill(dc, inner, COLOR_HIGHLIGHT);
             textColour = COLOR_HIGHLIGHTTEXT;
         }
-        if (holds(cell, today))
-            Frame(dc, inner, selected ? COLOR_WINDOWTEXT : COLOR_HIGHLIGHT, frame);
+        if (cell == todayCell)
+            Frame(dc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
         Text(dc, CellText(cell), ToRect(area), textColour);
         if (hasFocus && cell == focused) {
             RECT focus = inner;

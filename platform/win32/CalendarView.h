@@ -1,17 +1,21 @@
 #pragma once
 
+#include "CalendarAccessible.h"
 #include "CalendarLayout.h"
 #include "CalendarModel.h"
+#include "ComApartment.h"
 #include "DateTime.h"
 #include "UniqueHandle.h"
 #include "WinControl.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
-// The month calendar: lays out, paints and forwards input to CalendarModel.
-class TCalendarView : public TWinControl {
+// The month calendar: lays out, paints and forwards input to CalendarModel,
+// and describes itself to assistive technology.
+class TCalendarView : public TWinControl, private CalendarAccessibleHost {
 public:
     // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
     // the control scales them, and its fonts, with GetDpiForWindow(parent).
@@ -41,13 +45,22 @@ private:
     void CreateFonts();
     void LayOut();
     void Refresh() const;
-    void ReportChange(bool changed);
-    void Click(CalendarPoint point);
+    void ReportChange(const CalendarModel& before, bool changed);
+    void Press(CalendarHit part);
     bool PressKey(WPARAM key, LPARAM flags);
     LRESULT Automation(UINT message, WPARAM wParam) const;
+    LRESULT ServeAccessible(WPARAM flags);
+
+    HWND Window() const noexcept override { return Handle(); }
+    const CalendarModel& Model() const noexcept override { return FModel; }
+    const CalendarLayout& Layout() const noexcept override { return FLayout; }
+    std::wstring TitleText() const override;
+    std::wstring DayName(TDateTime day) const override;
+    std::wstring CellName(int cell) const override;
+    void PressLater(CalendarHit part) override;
 
     int Scale(int designPixels) const;
-    std::wstring TitleText() const;
+    std::wstring YearMonthText(int year, unsigned month) const;
     std::wstring CellText(int cell) const;
     void PaintHeader(HDC dc) const;
     void PaintWeekdays(HDC dc) const;
@@ -62,7 +75,15 @@ private:
     CalendarLayout FLayout;
 
     std::wstring FYearMonthPattern;
+    std::wstring FLongDatePattern;
     std::array<std::wstring, 12> FMonthNames;
     std::array<std::wstring, 12> FShortMonthNames;
-    std::array<std::wstring, 7> FDayNames; // Sunday first
+    std::array<std::wstring, 7> FDayNames; // Sunday first, as the week row shows them
+    std::array<std::wstring, 7> FWeekdayNames;
+    std::array<std::wstring, 7> FShortWeekdayNames;
+
+    // COM joins the thread only once a client asks for the accessible
+    // object, and leaves after the object is disconnected.
+    std::optional<ComApartment> FComApartment;
+    UniqueCalendarAccessible FAccessible;
 };

@@ -177,6 +177,23 @@ TEST(CalendarModel, ZoomsOutFromTheTitleAndInFromACell)
     EXPECT_EQ(model.Selected(), NoDate);
 }
 
+TEST(CalendarModel, CellHoldingADayFollowsTheView)
+{
+    CalendarModel model(D(2026, 10, 6));
+    EXPECT_EQ(model.CellHolding(D(2026, 10, 6) + 0.5), model.DayCell(D(2026, 10, 6)));
+    EXPECT_EQ(model.CellHolding(D(2026, 9, 27)), 0);
+    EXPECT_EQ(model.CellHolding(D(2026, 12, 1)), -1);
+    EXPECT_EQ(model.CellHolding(NoDate), -1);
+    model.ZoomOut();
+    EXPECT_EQ(model.CellHolding(D(2026, 12, 31)), 11);
+    EXPECT_EQ(model.CellHolding(D(2027, 1, 1)), -1);
+    model.ZoomOut();
+    EXPECT_EQ(model.CellHolding(D(2019, 5, 5)), 0);
+    EXPECT_EQ(model.CellHolding(D(2030, 12, 31)), 11);
+    EXPECT_EQ(model.CellHolding(D(2031, 1, 1)), -1);
+    EXPECT_EQ(ShowingMode(D(3, 6, 1), CalendarMode::Decade).CellHolding(D(1, 1, 1)), 2);
+}
+
 TEST(CalendarModel, KeysInTheYearAndDecadeViews)
 {
     struct Case {

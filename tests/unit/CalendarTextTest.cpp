@@ -30,3 +30,23 @@ TEST(CalendarText, YearMonthPictures)
         EXPECT_EQ(FormatYearMonth(c.pattern, c.year, c.month, name, name.substr(0, 3)), c.expected) << c.pattern;
     }
 }
+
+TEST(CalendarText, LongDatePicturesNameTheDay)
+{
+    struct Case {
+        const char* pattern;
+        int year;
+        unsigned month, day;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dddd, MMMM d, yyyy", 2026, 10, 6, "Tuesday, October 6, 2026"},
+        {"dddd, MMMM dd, yyyy", 1066, 10, 6, "Tuesday, October 06, 1066"}, // before the system's own formatting reaches
+        {"yyyy'年'M'月'd'日'", 2026, 10, 6, "2026年10月6日"},
+        {"ddd d MMM yyyy", 5, 3, 31, "Tue 31 Oct 0005"},
+        {"d'd' dddd", 2026, 10, 6, "6d Tuesday"},
+    };
+    const DateNames names{.Month = "October", .ShortMonth = "Oct", .Weekday = "Tuesday", .ShortWeekday = "Tue"};
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDate(c.pattern, c.year, c.month, c.day, names), c.expected) << c.pattern;
+}

@@ -165,7 +165,7 @@ TEST_F(CalendarViewTest, PaintsTheSelectionWhereTheDayIsHit)
     };
     EXPECT_EQ(colourNear(D(2026, 10, 14)), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(colourNear(D(2026, 10, 21)), GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(GetPixel(dc.get(), 0, 0), GetSysColor(COLOR_BTNSHADOW)) << "frame";
+    EXPECT_EQ(GetPixel(dc.get(), 0, 0), GetSysColor(COLOR_GRAYTEXT)) << "frame";
     SelectObject(dc.get(), old);
 }
 

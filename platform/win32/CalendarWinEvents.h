@@ -1,0 +1,13 @@
+#pragma once
+
+#include "CalendarModel.h"
+
+#include <windows.h>
+
+// The events a screen reader follows. After a change of the model: a new
+// period renames the control and its title, a moved focus (or a new grid under
+// it) focuses the cell, and a new selection selects its cell or removes the old one.
+void AnnounceCalendarChange(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept;
+
+// When the control receives the keyboard focus, the focus goes on to its focused cell.
+void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept;
