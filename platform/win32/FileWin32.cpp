@@ -46,14 +46,17 @@ DWORD WriteAll(HANDLE file, std::string_view bytes)
 }
 
 // Another program may hold the target for a moment (a virus scanner, an
-// indexer, a script still reading the last date); give it a short while.
+// indexer, a script still reading the last date, a second picker replacing it
+// at the same time); give it a short while. A target held open is refused as
+// access denied rather than as a sharing violation.
 DWORD MoveIntoPlace(const std::wstring& from, const std::wstring& to)
 {
     for (int attempt = 0;; ++attempt) {
         if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return ERROR_SUCCESS;
         const DWORD error = GetLastError();
-        if ((error != ERROR_SHARING_VIOLATION && error != ERROR_LOCK_VIOLATION) || attempt == 9)
+        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+        if (!held || attempt == 9)
             return error;
         Sleep(20 * static_cast<DWORD>(attempt + 1));
     }

@@ -13,10 +13,16 @@ using namespace std::chrono;
 
 namespace {
 
-// The build passes a path of its own platform; under Wine drive Z: is the Unix root.
-std::filesystem::path PickerUnderTest()
+bool NotShown(LRESULT point)
 {
-    const std::string_view built = MORVELLA_EXE;
+    return static_cast<DWORD>(point) == 0xFFFFFFFF;
+}
+
+}
+
+// The build passes a path of its own platform; under Wine drive Z: is the Unix root.
+std::filesystem::path BuiltFile(std::string_view built)
+{
     const int length = static_cast<int>(built.size());
     std::wstring path(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, built.data(), length, nullptr, 0)), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, built.data(), length, path.data(), static_cast<int>(path.size()));
@@ -26,25 +32,23 @@ std::filesystem::path PickerUnderTest()
     return path;
 }
 
-bool NotShown(LRESULT point)
-{
-    return static_cast<DWORD>(point) == 0xFFFFFFFF;
-}
-
-}
-
 void PickerFixture::SetUp()
 {
-    std::filesystem::create_directory(ExeDirectory());
+    std::filesystem::create_directories(ExeDirectory());
     std::filesystem::create_directory(WorkingDirectory());
-    ASSERT_TRUE(CopyFileW(PickerUnderTest().c_str(), (ExeDirectory() / L"Morvella.exe").c_str(), TRUE))
-        << "cannot copy " << PickerUnderTest() << ", error " << GetLastError();
+    ASSERT_TRUE(CopyFileW(BuiltFile(FBuiltExe).c_str(), (ExeDirectory() / L"Morvella.exe").c_str(), TRUE))
+        << "cannot copy " << BuiltFile(FBuiltExe) << ", error " << GetLastError();
+}
+
+void PickerFixture::Start(std::wstring_view arguments)
+{
+    FToday = LocalToday();
+    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), arguments);
 }
 
 void PickerFixture::Launch(std::wstring_view arguments)
 {
-    FToday = LocalToday();
-    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), arguments);
+    Start(arguments);
     ASSERT_TRUE(WaitUntil([&] { return (FWindow = FProcess->MainWindow()) != nullptr || !FProcess->IsRunning(); }));
     ASSERT_NE(FWindow, nullptr) << "the picker ended without a window, exit code " << FProcess->WaitForExit().value_or(0);
     FCalendar = Control(CalendarView1);
@@ -109,6 +113,30 @@ void PickerFixture::CloseWithTitleBarButton()
     const auto point = CloseButtonPoint(FWindow);
     ASSERT_TRUE(point) << "no close button in the title bar";
     ASSERT_TRUE(ClickAt(*point));
+}
+
+void PickerFixture::WaitForOneMessageBox(HWND& box) const
+{
+    ASSERT_TRUE(WaitUntil([&] { return !MessageBoxes().empty() || !IsRunning(); })) << "no message box";
+    ASSERT_TRUE(IsRunning()) << "the picker ended, exit code " << FProcess->WaitForExit().value_or(0);
+    const auto boxes = MessageBoxes();
+    ASSERT_TRUE(Query(boxes.front(), WM_NULL)) << "the box does not answer";
+    ASSERT_EQ(MessageBoxes().size(), 1u);
+    box = boxes.front();
+    ASSERT_EQ(TextOf(box), L"Morvella");
+}
+
+std::wstring PickerFixture::MessageText(HWND box)
+{
+    return TextOf(GetDlgItem(box, 0xFFFF));
+}
+
+void PickerFixture::PressOk(HWND box) const
+{
+    const HWND ok = GetDlgItem(box, IDOK);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_TRUE(ClickAt(CentreOnScreen(ok)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); })) << "the box stays";
 }
 
 std::vector<std::wstring> PickerFixture::CreatedFiles() const

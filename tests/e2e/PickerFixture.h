@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+inline constexpr std::wstring_view FailurePrefix =
+    L"\u30d5\u30a1\u30a4\u30eb\u306e\u4fdd\u5b58\u306b\u5931\u6557\u3057\u307e\u3057\u305f: ";
+
 enum ControlId : int {
     CalendarView1 = 100,
     rbDefault = 101,
@@ -26,17 +29,24 @@ enum ControlId : int {
 // Each case gets its own copy of the picker in a fresh directory and drives
 // it as a person would. Helpers that assert are called through
 // ASSERT_NO_FATAL_FAILURE.
+// A file the build made, as a path of the platform the driver runs on.
+std::filesystem::path BuiltFile(std::string_view built);
+
 class PickerFixture : public testing::Test {
 protected:
     void SetUp() override;
 
-    std::filesystem::path ExeDirectory() const { return FFolder.Path() / L"Morvella \u00fc\u65e5\u672c"; }
+    // The case's own directory, which holds the exe's directory and the working directory.
+    const std::filesystem::path& Folder() const { return FFolder.Path(); }
+    std::filesystem::path ExeDirectory() const { return FFolder.Path() / FExeSubdirectory; }
     std::filesystem::path WorkingDirectory() const { return FFolder.Path() / L"cwd"; }
     std::filesystem::path PickedFile() const { return ExeDirectory() / L"pickeddate.txt"; }
     std::filesystem::path SettingsFile() const { return ExeDirectory() / L"settings.ini"; }
 
     // Starts the picker and waits until its window is shown and idle.
     void Launch(std::wstring_view arguments = {});
+    // Starts the picker and waits for nothing.
+    void Start(std::wstring_view arguments = {});
     HWND Control(int id) const { return GetDlgItem(FWindow, id); }
     std::optional<LRESULT> AskCalendar(UINT message, WPARAM wParam = 0) const;
 
@@ -56,6 +66,11 @@ protected:
     std::optional<DWORD> ExitCode() const { return FProcess->WaitForExit(); }
     bool IsRunning() const { return FProcess->IsRunning(); }
     std::vector<HWND> MessageBoxes() const { return FProcess->MessageBoxes(); }
+    // Waits until the picker shows a message box and is idle; there must be exactly one.
+    void WaitForOneMessageBox(HWND& box) const;
+    static std::wstring MessageText(HWND box);
+    // Clicks the box's OK button and waits until the box is gone.
+    void PressOk(HWND box) const;
 
     // Everything the run created: entries beside the exe and in its working directory.
     std::vector<std::wstring> CreatedFiles() const;
@@ -64,6 +79,11 @@ protected:
 
     // Day n of the shown month, or the next one when day n is today.
     static CalendarDay DayThisMonth(unsigned n);
+
+    // A case may set these in its constructor: where below Folder() the exe
+    // lies (created with its parents), and which built exe is copied there.
+    std::filesystem::path FExeSubdirectory = L"Morvella \u00fc\u65e5\u672c";
+    std::string_view FBuiltExe = MORVELLA_EXE;
 
     HWND FWindow = nullptr;
     HWND FCalendar = nullptr;

@@ -14,7 +14,6 @@ using Names = std::vector<std::wstring>;
 namespace {
 
 constexpr std::array RadioIds{rbDefault, rbFormat2, rbFormat3, rbFormat4, rbFormat5};
-constexpr std::wstring_view FailurePrefix = L"\u30d5\u30a1\u30a4\u30eb\u306e\u4fdd\u5b58\u306b\u5931\u6557\u3057\u307e\u3057\u305f: ";
 
 }
 

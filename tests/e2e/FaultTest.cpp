@@ -1,0 +1,148 @@
+#include "PickerFixture.h"
+#include "UniqueHandle.h"
+#include "WindowQueries.h"
+
+#include <memory>
+
+using Lines = std::vector<std::string>;
+using Names = std::vector<std::wstring>;
+
+namespace {
+
+// The system's description of an error, as the picker puts it after the file's name.
+std::wstring SystemText(DWORD error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+        reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owner(buffer, &LocalFree);
+    std::wstring text(buffer, length);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' '))
+        text.pop_back();
+    return text;
+}
+
+// Sets an environment variable for the pickers started while the object lives.
+class EnvironmentOverride {
+public:
+    EnvironmentOverride(const wchar_t* name, const wchar_t* value) : FName(name) { SetEnvironmentVariableW(name, value); }
+    ~EnvironmentOverride() { SetEnvironmentVariableW(FName, nullptr); }
+    EnvironmentOverride(const EnvironmentOverride&) = delete;
+    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
+
+private:
+    const wchar_t* FName;
+};
+
+}
+
+struct HeldOpen {
+    const char* Name;
+    DWORD Share;
+    DWORD Error;
+};
+
+void PrintTo(const HeldOpen& held, std::ostream* out)
+{
+    *out << held.Name;
+}
+
+class PickedFileHeldOpen : public PickerFixture, public testing::WithParamInterface<HeldOpen> {};
+
+TEST_P(PickedFileHeldOpen, ShowsTheReasonKeepsTheOldDateAndPicksOnceReleased)
+{
+    const std::string old = "2001/02/03 from the last run";
+    WriteBytes(PickedFile(), old);
+    UniqueFile held(CreateFileW(PickedFile().c_str(), GENERIC_READ, GetParam().Share, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(held) << GetLastError();
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
+    const std::wstring message = MessageText(box);
+    EXPECT_TRUE(message.starts_with(FailurePrefix)) << message.size() << " characters";
+    EXPECT_NE(message.find(L"pickeddate.txt"), std::wstring::npos);
+    EXPECT_NE(message.find(SystemText(GetParam().Error)), std::wstring::npos) << "not the reason of error " << GetParam().Error << ": " << testing::PrintToString(message);
+    held.reset();
+    EXPECT_EQ(ReadBytes(PickedFile()), old);
+    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_TRUE(IsWindowVisible(FWindow));
+
+    ASSERT_NO_FATAL_FAILURE(PressOk(box));
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, PickedFileHeldOpen,
+                         testing::Values(HeldOpen{"SharingNothing", 0, ERROR_ACCESS_DENIED},
+                                         HeldOpen{"SharingDeleteOnly", FILE_SHARE_DELETE, ERROR_ACCESS_DENIED}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct Fault {
+    const char* Name;
+    const wchar_t* Request;
+    bool InHandler;
+    const wchar_t* Message;
+};
+
+void PrintTo(const Fault& fault, std::ostream* out)
+{
+    *out << fault.Name;
+}
+
+// Faults that only the test build of the picker can be asked for.
+class PickerFault : public PickerFixture, public testing::WithParamInterface<Fault> {
+protected:
+    PickerFault() { FBuiltExe = MORVELLA_TEST_HOOKS_EXE; }
+};
+
+TEST_P(PickerFault, ReachesTheErrorBoxAndTheExitCodeStaysZero)
+{
+    const EnvironmentOverride request(L"MORVELLA_TEST_FAULT", GetParam().Request);
+    if (GetParam().InHandler) {
+        ASSERT_NO_FATAL_FAILURE(Launch());
+        ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+    } else {
+        Start();
+    }
+
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
+    EXPECT_EQ(MessageText(box), GetParam().Message);
+    ASSERT_NO_FATAL_FAILURE(PressOk(box));
+    if (GetParam().InHandler) {
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_TRUE(IsRunning());
+        EXPECT_TRUE(IsWindowVisible(FWindow) && IsWindowEnabled(FWindow));
+        ASSERT_NO_FATAL_FAILURE(CloseWithTitleBarButton());
+    }
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PickerFault,
+    testing::Values(Fault{"StartUpException", L"startup-exception", false, L"start-up fault."},
+                    Fault{"StartUpOtherError", L"startup-other", false, L""},
+                    Fault{"HandlerException", L"handler-exception", true, L"handler fault."},
+                    Fault{"HandlerOtherError", L"handler-other", true,
+                          L"\u4e88\u671f\u3057\u306a\u3044\u30a8\u30e9\u30fc\u304c\u767a\u751f\u3057\u307e\u3057\u305f\u3002"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ShippedPicker, CarriesNoTestHook)
+{
+    const std::wstring_view name = L"MORVELLA_TEST_FAULT";
+    const std::string marker(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(wchar_t));
+    const auto shipped = ReadBytes(BuiltFile(MORVELLA_EXE));
+    const auto hooked = ReadBytes(BuiltFile(MORVELLA_TEST_HOOKS_EXE));
+    ASSERT_TRUE(shipped && hooked);
+    EXPECT_EQ(shipped->find(marker), std::string::npos);
+    EXPECT_NE(hooked->find(marker), std::string::npos);
+}
