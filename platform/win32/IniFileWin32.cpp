@@ -2,13 +2,47 @@
 
 #include "Exceptions.h"
 #include "Unicode.h"
+#include "UniqueHandle.h"
 
 #include <windows.h>
+
+#include <functional>
+
+namespace {
+
+// The profile functions rewrite the whole file in place, so a second picker
+// reading it at that moment sees it cut short and writes back only its own
+// section. One named mutex per file keeps the calls of all processes apart.
+class ProfileLock {
+public:
+    explicit ProfileLock(const std::wstring& file)
+        : FMutex(CreateMutexW(nullptr, FALSE, (L"Local\\MorvellaProfile-" + std::to_wstring(std::hash<std::wstring>{}(file))).c_str()))
+    {
+        // A holder that hangs must not hang us: after a while, go on unguarded.
+        const DWORD waited = FMutex ? WaitForSingleObject(FMutex.get(), 5000) : WAIT_FAILED;
+        FOwned = waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED;
+    }
+    ~ProfileLock()
+    {
+        if (FOwned)
+            ReleaseMutex(FMutex.get());
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    UniqueKernelHandle FMutex;
+    bool FOwned = false;
+};
+
+}
 
 TIniFile::~TIniFile()
 {
     // Asks the profile layer to write out its cache; it reports nothing.
-    WritePrivateProfileStringW(nullptr, nullptr, nullptr, WideFromUtf8(FFileName).c_str());
+    const std::wstring file = WideFromUtf8(FFileName);
+    const ProfileLock lock(file);
+    WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view ident,
@@ -18,6 +52,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view iden
     const std::wstring sectionW = WideFromUtf8(section);
     const std::wstring identW = WideFromUtf8(ident);
     const std::wstring defaultW = WideFromUtf8(defaultValue);
+    const ProfileLock lock(file);
     // A value that fills the buffer to size - 1 may have been cut: grow and ask again.
     std::wstring value(256, L'\0');
     for (;;) {
@@ -34,7 +69,9 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view iden
 
 void TIniFile::WriteString(std::string_view section, std::string_view ident, std::string_view value)
 {
+    const std::wstring file = WideFromUtf8(FFileName);
+    const ProfileLock lock(file);
     if (!WritePrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(ident).c_str(),
-                                    WideFromUtf8(value).c_str(), WideFromUtf8(FFileName).c_str()))
+                                    WideFromUtf8(value).c_str(), file.c_str()))
         throw EIniFileException(CannotWriteIniMessage(FFileName));
 }

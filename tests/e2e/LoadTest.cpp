@@ -12,7 +12,7 @@ namespace {
 // As many runs as keep the whole end-to-end suite within a few minutes under Wine.
 constexpr int RunsInARow = 200;
 // Each round is one more chance for the two writers to meet.
-constexpr int SimultaneousRounds = 5;
+constexpr int SimultaneousRounds = 10;
 
 }
 
