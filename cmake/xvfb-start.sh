@@ -19,9 +19,11 @@ fi
 # -displayfd makes the server pick a free display and write its number to
 # that descriptor once it accepts connections. Detached from every stream of
 # ctest's, or ctest would wait for the server to end.
+# No access control (-ac), so the unprivileged user of the read-only case gets
+# in too; without TCP only this machine can connect.
 pending="$display_file.pending"
 rm -f "$pending"
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
     3>"$pending" </dev/null >/dev/null 2>&1 &
 echo $! >"$pid_file"
 

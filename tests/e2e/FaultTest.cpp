@@ -146,3 +146,38 @@ TEST(ShippedPicker, CarriesNoTestHook)
     EXPECT_EQ(shipped->find(marker), std::string::npos);
     EXPECT_NE(hooked->find(marker), std::string::npos);
 }
+
+// Run by readonly-exe-dir.sh as a user who cannot write the directory it
+// names; left out of the suite's own list.
+TEST(ReadOnlyExeDirectory, ShowsTheFailureBoxAndChangesNothing)
+{
+    std::wstring directory(1024, L'\0');
+    directory.resize(GetEnvironmentVariableW(L"MORVELLA_READONLY_DIR", directory.data(), 1024));
+    ASSERT_FALSE(directory.empty()) << "MORVELLA_READONLY_DIR names no directory";
+    const std::filesystem::path exeDirectory = directory;
+    const auto settings = ReadBytes(exeDirectory / L"settings.ini");
+    const auto before = EntriesOf(exeDirectory);
+    PickerProcess picker(exeDirectory / L"Morvella.exe", exeDirectory, {});
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
+    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat2), BM_GETCHECK) == BST_CHECKED);
+    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat3), BM_CLICK));
+    ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
+
+    ASSERT_TRUE(WaitUntil([&] { return !picker.MessageBoxes().empty() || !picker.IsRunning(); }));
+    ASSERT_TRUE(Query(window, WM_NULL));
+    const auto boxes = picker.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::wstring message = TextOf(GetDlgItem(boxes.front(), 0xFFFF));
+    EXPECT_TRUE(message.starts_with(FailurePrefix)) << testing::PrintToString(message);
+    EXPECT_NE(message.find(SystemText(ERROR_ACCESS_DENIED)), std::wstring::npos) << testing::PrintToString(message);
+    EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), settings);
+    EXPECT_EQ(EntriesOf(exeDirectory), before);
+    EXPECT_TRUE(picker.IsRunning() && IsWindowVisible(window));
+
+    ASSERT_TRUE(PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(boxes.front()); }));
+    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
+    EXPECT_EQ(picker.WaitForExit(), 0u);
+    EXPECT_EQ(EntriesOf(exeDirectory), before);
+}
