@@ -133,9 +133,20 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 {
     switch (message) {
     case WM_SHOWWINDOW:
+        // Focus marks show from the start, not only after the first key: a
+        // keyboard user must see where the focus is before pressing anything.
+        if (wParam)
+            SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
         // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
         if (wParam && lParam == 0 && OnShow)
             OnShow();
+        return false;
+    case WM_SYSCOLORCHANGE:
+        // Only top-level windows hear of new system colours; the controls
+        // must repaint with them too.
+        for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+            SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+        InvalidateRect(Handle(), nullptr, TRUE);
         return false;
     case WM_ACTIVATE:
         if (LOWORD(wParam) == WA_INACTIVE) {
