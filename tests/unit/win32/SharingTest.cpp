@@ -55,3 +55,25 @@ TEST(Sharing, ReadOnlyFileIsRefusedAsWindowsDoes)
     EXPECT_EQ(dir.Read("pickeddate.txt"), "2020/01/01");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"pickeddate.txt"});
 }
+
+// Settings held by another program cannot be read or written: the window
+// opens with the first option and the pick still writes the date.
+TEST(Sharing, SettingsHeldWithoutSharing)
+{
+    TestDirectory dir;
+    const std::string settings = "[FormatConfig]\r\nSelectedFormat=Format4\r\n";
+    dir.Write("settings.ini", settings);
+    PickOutcome outcome;
+    {
+        const UniqueFile held = HoldOpen(dir.File("settings.ini"), 0);
+        EXPECT_EQ(ReadStoredOption(dir.Path()), 0u);
+        outcome = RunPick({.ReportedDate = EncodeDate(2026, 10, 6),
+                           .Checked = {false, false, true, false, false},
+                           .ExecutableDirectory = dir.Path(),
+                           .Today = EncodeDate(2026, 12, 15),
+                           .Separator = "/"});
+    }
+    EXPECT_TRUE(outcome.Terminate) << outcome.Message;
+    EXPECT_EQ(dir.Read("pickeddate.txt"), "2026-10-06");
+    EXPECT_EQ(dir.Read("settings.ini"), settings);
+}
