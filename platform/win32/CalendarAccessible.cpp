@@ -63,6 +63,19 @@ CalendarRect PartRect(const CalendarLayout& layout, CalendarMode mode, CalendarH
 
 }
 
+template <typename Body>
+HRESULT CalendarAccessible::OnPart(const VARIANT& child, Body body) const noexcept
+{
+    if (!FHost)
+        return Disconnected;
+    return Guarded([&] {
+        CalendarHit part;
+        if (!Resolve(child, part))
+            return E_INVALIDARG;
+        return body(part);
+    });
+}
+
 LONG ChildOf(CalendarHit part) noexcept
 {
     switch (part.Part) {
@@ -210,12 +223,7 @@ HRESULT CalendarAccessible::get_accChild(VARIANT child, IDispatch** object)
     if (!object)
         return E_POINTER;
     *object = nullptr;
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(child, part))
-        return E_INVALIDARG;
-    return S_FALSE;
+    return OnPart(child, [](const CalendarHit&) { return S_FALSE; });
 }
 
 // The control is named after the period it shows, as its header reads.
@@ -224,12 +232,7 @@ HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
     if (!name)
         return E_POINTER;
     *name = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
+    return OnPart(child, [&](const CalendarHit& part) {
         switch (part.Part) {
         case CalendarHitPart::None:
         case CalendarHitPart::Title: return ReturnText(FHost->TitleText(), name);
@@ -247,12 +250,7 @@ HRESULT CalendarAccessible::get_accValue(VARIANT child, BSTR* value)
     if (!value)
         return E_POINTER;
     *value = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
+    return OnPart(child, [&](const CalendarHit& part) {
         if (part.Part != CalendarHitPart::None)
             return NoSuchMember;
         const TDateTime selected = FHost->Model().Selected();
@@ -266,12 +264,7 @@ HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
     if (!description)
         return E_POINTER;
     *description = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
+    return OnPart(child, [&](const CalendarHit& part) {
         const CalendarModel& model = FHost->Model();
         const bool isToday = part.Part == CalendarHitPart::Cell && model.Mode() == CalendarMode::Month
                              && model.CellDate(part.Cell) == Date();
@@ -284,16 +277,13 @@ HRESULT CalendarAccessible::get_accRole(VARIANT child, VARIANT* role)
     if (!role)
         return E_POINTER;
     VariantInit(role);
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(child, part))
-        return E_INVALIDARG;
-    switch (part.Part) {
-    case CalendarHitPart::None: return ReturnChild(ROLE_SYSTEM_CLIENT, role);
-    case CalendarHitPart::Cell: return ReturnChild(ROLE_SYSTEM_CELL, role);
-    default: return ReturnChild(ROLE_SYSTEM_PUSHBUTTON, role);
-    }
+    return OnPart(child, [&](const CalendarHit& part) {
+        switch (part.Part) {
+        case CalendarHitPart::None: return ReturnChild(ROLE_SYSTEM_CLIENT, role);
+        case CalendarHitPart::Cell: return ReturnChild(ROLE_SYSTEM_CELL, role);
+        default: return ReturnChild(ROLE_SYSTEM_PUSHBUTTON, role);
+        }
+    });
 }
 
 HRESULT CalendarAccessible::get_accState(VARIANT child, VARIANT* state)
@@ -301,12 +291,9 @@ HRESULT CalendarAccessible::get_accState(VARIANT child, VARIANT* state)
     if (!state)
         return E_POINTER;
     VariantInit(state);
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(child, part))
-        return E_INVALIDARG;
-    return ReturnChild(State(part), state);
+    return OnPart(child, [&](const CalendarHit& part) {
+        return ReturnChild(State(part), state);
+    });
 }
 
 HRESULT CalendarAccessible::get_accHelp(VARIANT, BSTR* help)
@@ -363,12 +350,7 @@ HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     if (!action)
         return E_POINTER;
     *action = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
+    return OnPart(child, [&](const CalendarHit& part) {
         if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
             return S_FALSE;
         return ReturnText(part.Part == CalendarHitPart::Cell ? L"Click" : L"Press", action);
@@ -377,15 +359,12 @@ HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 
 HRESULT CalendarAccessible::accSelect(LONG flags, VARIANT child)
 {
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(child, part))
-        return E_INVALIDARG;
-    if (flags != SELFLAG_TAKEFOCUS || part.Part != CalendarHitPart::None)
-        return NoSuchMember;
-    SetFocus(FHost->Window());
-    return S_OK;
+    return OnPart(child, [&](const CalendarHit& part) {
+        if (flags != SELFLAG_TAKEFOCUS || part.Part != CalendarHitPart::None)
+            return NoSuchMember;
+        SetFocus(FHost->Window());
+        return S_OK;
+    });
 }
 
 HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child)
@@ -393,24 +372,21 @@ HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG
     if (!left || !top || !width || !height)
         return E_POINTER;
     *left = *top = *width = *height = 0;
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(child, part))
-        return E_INVALIDARG;
-    RECT rect{};
-    if (part.Part == CalendarHitPart::None) {
-        GetClientRect(FHost->Window(), &rect);
-    } else {
-        const CalendarRect r = PartRect(FHost->Layout(), FHost->Model().Mode(), part);
-        rect = {r.Left, r.Top, r.Right, r.Bottom};
-    }
-    MapWindowPoints(FHost->Window(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    *left = rect.left;
-    *top = rect.top;
-    *width = rect.right - rect.left;
-    *height = rect.bottom - rect.top;
-    return S_OK;
+    return OnPart(child, [&](const CalendarHit& part) {
+        RECT rect{};
+        if (part.Part == CalendarHitPart::None) {
+            GetClientRect(FHost->Window(), &rect);
+        } else {
+            const CalendarRect r = PartRect(FHost->Layout(), FHost->Model().Mode(), part);
+            rect = {r.Left, r.Top, r.Right, r.Bottom};
+        }
+        MapWindowPoints(FHost->Window(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+        *left = rect.left;
+        *top = rect.top;
+        *width = rect.right - rect.left;
+        *height = rect.bottom - rect.top;
+        return S_OK;
+    });
 }
 
 // Siblings in id order, children from the control, and the grid's neighbours
@@ -481,12 +457,7 @@ HRESULT CalendarAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
 
 HRESULT CalendarAccessible::accDoDefaultAction(VARIANT child)
 {
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
+    return OnPart(child, [&](const CalendarHit& part) {
         if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
             return NoSuchMember;
         FHost->PressLater(part);

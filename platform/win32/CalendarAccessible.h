@@ -86,6 +86,10 @@ private:
 
     // The shown part a child variant names, or nothing when it names none.
     bool Resolve(const VARIANT& child, CalendarHit& part) const noexcept;
+    // The common frame of a call about one child: disconnected, unknown
+    // child and exceptions are answered here; body gets the resolved part.
+    template <typename Body>
+    HRESULT OnPart(const VARIANT& child, Body body) const noexcept;
     LONG ChildCount() const noexcept;
     LONG State(CalendarHit part) const noexcept;
     bool HasFocus() const noexcept;
