@@ -24,6 +24,7 @@ public:
 
 private:
     std::string FFileName;
+    bool FWritten = false; // through this object, so there may be something to write out
 };
 
 // The text of the EIniFileException for a refused write.

@@ -9,8 +9,6 @@
 
 namespace {
 
-TApplication TheApplication;
-
 // For errors outside our family, and for when the box itself cannot be built.
 void ShowUnexpectedError() noexcept
 {
@@ -24,7 +22,11 @@ void ShowUnexpectedError() noexcept
 
 } // namespace
 
-TApplication* const Application = &TheApplication;
+// Never destroyed: once the message loop has ended the picker's work is on
+// disk, and the system takes back its windows, fonts and handles at once,
+// where tearing them down one message at a time would keep a waiting script
+// waiting. Nothing runs at exit that could still reach a destroyed form.
+TApplication* const Application = new TApplication;
 
 std::string ApplicationTitle(std::string_view exePath)
 {
@@ -91,7 +93,6 @@ void TApplication::Run()
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    DestroyForms();
 }
 
 void TApplication::Terminate() noexcept

@@ -22,7 +22,7 @@ public:
     void Initialize();
 
     // Creates a form of type T into ref; the first one becomes the main form.
-    // The application owns every form it created and destroys them at the end.
+    // The application owns every form it created; they last as long as the program.
     template <typename T>
     void CreateForm(T*& ref)
     {

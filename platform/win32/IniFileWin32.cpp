@@ -40,6 +40,10 @@ private:
 TIniFile::~TIniFile()
 {
     // Asks the profile layer to write out its cache; it reports nothing.
+    // After reads alone there is nothing to write, and the call would cost
+    // another pass over the file before the window can show.
+    if (!FWritten)
+        return;
     const std::wstring file = WideFromUtf8(FFileName);
     const ProfileLock lock(file);
     WritePrivateProfileStringW(nullptr, nullptr, nullptr, file.c_str());
@@ -74,4 +78,5 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     if (!WritePrivateProfileStringW(WideFromUtf8(section).c_str(), WideFromUtf8(ident).c_str(),
                                     WideFromUtf8(value).c_str(), file.c_str()))
         throw EIniFileException(CannotWriteIniMessage(FFileName));
+    FWritten = true;
 }
