@@ -27,6 +27,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -61,6 +62,8 @@ struct Options {
     fs::path wine;
     fs::path picker;
     fs::path baseline;
+    // The picker's window and controls with no logic: what the controls alone cost.
+    fs::path controlsAlone;
     int pairs = 15;
     int warmups = 2;
     std::chrono::milliseconds settle{300};
@@ -354,7 +357,9 @@ private:
     KeyCode enter_ = 0;
 };
 
-Sample runOnce(XServer& server, const fs::path& exe, bool picker, const Options& options)
+enum class Kind { Baseline, ControlsAlone, Picker };
+
+Sample runOnce(XServer& server, const fs::path& exe, Kind kind, const Options& options)
 {
     ScratchCopy copy(exe);
     const fs::path picked = copy.folder() / "pickeddate.txt";
@@ -364,7 +369,7 @@ Sample runOnce(XServer& server, const fs::path& exe, bool picker, const Options&
     Child child(options.wine, copy);
     const Window window = server.awaitMapped(child, started + startTimeout);
     std::vector<Probe> probes = options.probes;
-    if (picker)
+    if (kind != Kind::Baseline)
         probes.insert(probes.end(), options.pickerProbes.begin(), options.pickerProbes.end());
     server.awaitPainted(window, probes, child, started + startTimeout);
     const double windowMs = millisecondsSince(started);
@@ -393,7 +398,7 @@ Sample runOnce(XServer& server, const fs::path& exe, bool picker, const Options&
     const auto [exitCode, childPeakKiB] = child.reap();
     if (program == child.pid() || program == 0)
         peakKiB = std::max(peakKiB, childPeakKiB);
-    if (picker) {
+    if (kind == Kind::Picker) {
         while (!(fs::exists(picked) && holdsToday(readWhole(picked)))) {
             if (Clock::now() > exitDeadline)
                 fail("pickeddate.txt does not hold today's date: \"" + readWhole(picked) + "\"");
@@ -436,7 +441,24 @@ struct Figure {
     double target;
 };
 
-void report(const std::vector<Sample>& picker, const std::vector<Sample>& baseline, const Options& options)
+// Medians of a figure and of its ratio to another program's, round by round.
+struct Compared {
+    std::vector<double> values;
+    std::vector<double> ratios;
+};
+
+Compared compare(const std::vector<Sample>& mine, const std::vector<Sample>& other, double (*of)(const Sample&))
+{
+    Compared result;
+    for (std::size_t i = 0; i < mine.size(); ++i) {
+        result.values.push_back(of(mine[i]));
+        result.ratios.push_back(of(mine[i]) / of(other[i]));
+    }
+    return result;
+}
+
+void report(const std::vector<Sample>& picker, const std::vector<Sample>& baseline, const std::vector<Sample>& controlsAlone,
+            const Options& options)
 {
     const Figure figures[] = {
         {"time to window", "ms", 1, [](const Sample& s) { return s.windowMs; }, 1.10},
@@ -467,6 +489,20 @@ void report(const std::vector<Sample>& picker, const std::vector<Sample>& baseli
     out << "| executable size (bytes) | " << pickerBytes << " | " << baselineBytes << " | "
         << fixed(static_cast<double>(pickerBytes) / static_cast<double>(baselineBytes), 2)
         << " | Morvella ≤ 1048576 | " << (pickerBytes <= 1048576 ? "yes" : "no") << " |\n";
+
+    if (!controlsAlone.empty()) {
+        out << "\nThe picker's controls alone, timed in the same rounds: `bench/ControlsFloor.cpp` shows the same "
+            << "form with the picker's manifest (version 6 common controls), its five radio buttons and a blank "
+            << "child where the calendar sits, and does nothing else.\n\n"
+            << "| Figure | Controls alone | Ratio to baseline | Morvella / controls alone |\n"
+            << "|---|---|---|---|\n";
+        for (const Figure& figure : figures) {
+            const Compared alone = compare(controlsAlone, baseline, figure.of);
+            const Compared mine = compare(picker, controlsAlone, figure.of);
+            out << "| " << figure.name << " (" << figure.unit << ") | " << spread(alone.values, figure.decimals)
+                << " | " << spread(alone.ratios, 2) << " | " << spread(mine.ratios, 2) << " |\n";
+        }
+    }
 
     out << "\nPer pair (Morvella / baseline):\n\n"
         << "| Pair | Window (ms) | Ratio | Exit (ms) | Ratio | Peak (KiB) | Ratio |\n"
@@ -527,6 +563,8 @@ Options parse(int argc, char** argv)
             options.picker = value();
         else if (argument == "--baseline")
             options.baseline = value();
+        else if (argument == "--controls-alone")
+            options.controlsAlone = value();
         else if (argument == "--pairs")
             options.pairs = std::stoi(std::string(value()));
         else if (argument == "--warmups")
@@ -541,7 +579,7 @@ Options parse(int argc, char** argv)
             fail("unknown argument " + std::string(argument));
     }
     if (options.baseline.empty())
-        fail("usage: PickerTimer --baseline EXE [--picker EXE] [--pairs N] [--warmups N] [--settle-ms MS] "
+        fail("usage: PickerTimer --baseline EXE [--picker EXE] [--controls-alone EXE] [--pairs N] [--warmups N] [--settle-ms MS] "
              "[--probe X,Y[=RRGGBB]]... [--picker-probe X,Y[=RRGGBB]]...");
     if (options.probes.empty())
         options.probes = {{4, 4, {}}, {clientWidth / 2, clientHeight / 2, {}}, {clientWidth - 5, clientHeight - 5, {}}};
@@ -556,29 +594,33 @@ int main(int argc, char** argv)
         const Options options = parse(argc, argv);
         XServer server;
         const bool withPicker = !options.picker.empty();
-        const auto once = [&](const fs::path& exe, bool picker) {
-            const Sample sample = runOnce(server, exe, picker, options);
+        const auto once = [&](const fs::path& exe, Kind kind) {
+            const Sample sample = runOnce(server, exe, kind, options);
             std::cerr << exe.filename().string() << ": window " << fixed(sample.windowMs, 1) << " ms, exit "
                       << fixed(sample.exitMs, 1) << " ms, peak " << sample.peakKiB << " KiB\n";
             return sample;
         };
 
+        std::vector<Sample> picker, baseline, controlsAlone;
+        std::vector<std::function<void()>> round{[&] { baseline.push_back(once(options.baseline, Kind::Baseline)); }};
+        if (withPicker)
+            round.emplace_back([&] { picker.push_back(once(options.picker, Kind::Picker)); });
+        if (withPicker && !options.controlsAlone.empty())
+            round.emplace_back([&] { controlsAlone.push_back(once(options.controlsAlone, Kind::ControlsAlone)); });
         for (int i = 0; i < options.warmups; ++i) {
-            once(options.baseline, false);
-            if (withPicker)
-                once(options.picker, true);
+            for (const auto& run : round)
+                run();
         }
-        std::vector<Sample> picker, baseline;
+        picker.clear();
+        baseline.clear();
+        controlsAlone.clear();
         for (int i = 0; i < options.pairs; ++i) {
-            // Alternate which one goes first, so neither always meets the
-            // caches and the server as the other left them.
-            if (withPicker && i % 2 == 0)
-                picker.push_back(once(options.picker, true));
-            baseline.push_back(once(options.baseline, false));
-            if (withPicker && i % 2 == 1)
-                picker.push_back(once(options.picker, true));
+            // Each round starts with the next program, so none always meets the
+            // caches and the server as the same other one left them.
+            for (std::size_t k = 0; k < round.size(); ++k)
+                round[(static_cast<std::size_t>(i) + k) % round.size()]();
         }
-        report(withPicker ? picker : baseline, baseline, options);
+        report(withPicker ? picker : baseline, baseline, controlsAlone, options);
     } catch (const std::exception& error) {
         std::cerr << "PickerTimer: " << error.what() << '\n';
         return 1;

@@ -20,7 +20,7 @@ fi
 
 # Tests are not needed here; the flags stay those of the win64 preset.
 cmake --preset win64 -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
-targets=(MorvellaBaseline)
+targets=(MorvellaBaseline MorvellaControlsFloor)
 [ -f app/CMakeLists.txt ] && targets+=(Morvella)
 cmake --build "$build" --target "${targets[@]}"
 g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror bench/PickerTimer.cpp -o "$build/PickerTimer" -lXtst -lX11
@@ -56,12 +56,15 @@ quiet wine cmd /c exit
 
 picker=$build/app/Morvella.exe
 baseline=$build/bench/MorvellaBaseline.exe
+controls=$build/bench/MorvellaControlsFloor.exe
 table=$build/results.table
-# The picker counts as painted once its calendar face (top left and bottom
-# left) and the inside of a radio button are drawn, not just the form's background.
+# The picker and its controls alone count as painted once the calendar's face
+# (top left and bottom left) and the inside of a radio button are drawn, not
+# just the form's background.
 picker_probes=(--picker-probe 12,13=ffffff --picker-probe 12,368=ffffff --picker-probe 142,399=ffffff)
 if [ -f "$picker" ]; then
-    "$build/PickerTimer" --picker "$picker" --baseline "$baseline" --pairs "$pairs" "${picker_probes[@]}" | tee "$table"
+    "$build/PickerTimer" --picker "$picker" --baseline "$baseline" --controls-alone "$controls" \
+        --pairs "$pairs" "${picker_probes[@]}" | tee "$table"
 else
     echo "No Morvella.exe yet: timing the baseline alone, results.md left as it is." >&2
     "$build/PickerTimer" --baseline "$baseline" --pairs "$pairs"
