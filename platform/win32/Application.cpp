@@ -22,10 +22,10 @@ void ShowUnexpectedError() noexcept
 
 } // namespace
 
-// Never destroyed: once the message loop has ended the picker's work is on
-// disk, and the system takes back its windows, fonts and handles at once,
-// where tearing them down one message at a time would keep a waiting script
-// waiting. Nothing runs at exit that could still reach a destroyed form.
+// Never destroyed, and neither are its forms: once the message loop has ended
+// the picker's work is on disk, and the system takes back the windows, fonts
+// and handles at once, where tearing them down one message at a time would
+// keep a waiting script waiting.
 TApplication* const Application = new TApplication;
 
 std::string ApplicationTitle(std::string_view exePath)
@@ -55,11 +55,6 @@ TApplication::TApplication()
     }
 }
 
-TApplication::~TApplication()
-{
-    DestroyForms();
-}
-
 void TApplication::Initialize()
 {
     // Loads the common controls the manifest asks for, visual styles and all.
@@ -67,12 +62,12 @@ void TApplication::Initialize()
     InitCommonControlsEx(&controls);
 }
 
-void TApplication::Adopt(std::unique_ptr<TForm> form, std::function<void()> forget)
+void TApplication::Adopt(std::unique_ptr<TForm> form)
 {
     FForms.reserve(FForms.size() + 1);
     if (!FMainForm)
         FMainForm = form.get();
-    FForms.push_back({std::move(form), std::move(forget)});
+    FForms.push_back(std::move(form));
 }
 
 void TApplication::Run()
@@ -107,21 +102,6 @@ void TApplication::ShowException(const Exception& error) const noexcept
                     MB_ICONERROR | MB_OK);
     } catch (...) {
         ShowUnexpectedError();
-    }
-}
-
-void TApplication::DestroyForms() noexcept
-{
-    FMainForm = nullptr;
-    // Destroying a form's window takes its controls with it in one pass;
-    // left to the objects, they would go one at a time while it still shows.
-    for (const OwnedForm& owned : FForms) {
-        if (owned.Form && IsWindow(owned.Form->Handle()))
-            DestroyWindow(owned.Form->Handle());
-    }
-    while (!FForms.empty()) {
-        FForms.back().Forget();
-        FForms.pop_back();
     }
 }
 

@@ -3,7 +3,6 @@
 #include "Exceptions.h"
 #include "Form.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,7 +14,8 @@
 class TApplication {
 public:
     TApplication();
-    ~TApplication();
+    // Lives as long as the process; see Application.
+    ~TApplication() = delete;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
@@ -28,7 +28,7 @@ public:
     {
         auto form = std::make_unique<T>();
         ref = form.get();
-        Adopt(std::move(form), [&ref] { ref = nullptr; });
+        Adopt(std::move(form));
     }
 
     // Shows the main form and dispatches messages until Terminate is called
@@ -48,15 +48,9 @@ public:
     std::string Title;
 
 private:
-    struct OwnedForm {
-        std::unique_ptr<TForm> Form;
-        std::function<void()> Forget; // clears the caller's reference
-    };
+    void Adopt(std::unique_ptr<TForm> form);
 
-    void Adopt(std::unique_ptr<TForm> form, std::function<void()> forget);
-    void DestroyForms() noexcept;
-
-    std::vector<OwnedForm> FForms;
+    std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;
 };
 
