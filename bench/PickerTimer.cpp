@@ -472,17 +472,12 @@ void report(const std::vector<Sample>& picker, const std::vector<Sample>& baseli
         << "|---|---|---|---|---|---|\n";
     std::vector<std::vector<double>> ratios;
     for (const Figure& figure : figures) {
-        std::vector<double> mine, bare, ratio;
-        for (std::size_t i = 0; i < picker.size(); ++i) {
-            mine.push_back(figure.of(picker[i]));
-            bare.push_back(figure.of(baseline[i]));
-            ratio.push_back(mine.back() / bare.back());
-        }
-        const double typical = median(ratio);
-        out << "| " << figure.name << " (" << figure.unit << ") | " << spread(mine, figure.decimals) << " | "
-            << spread(bare, figure.decimals) << " | " << spread(ratio, 2) << " | ≤ " << fixed(figure.target, 2)
-            << " | " << (typical <= figure.target ? "yes" : "no") << " |\n";
-        ratios.push_back(std::move(ratio));
+        Compared mine = compare(picker, baseline, figure.of);
+        const Compared bare = compare(baseline, baseline, figure.of);
+        out << "| " << figure.name << " (" << figure.unit << ") | " << spread(mine.values, figure.decimals) << " | "
+            << spread(bare.values, figure.decimals) << " | " << spread(mine.ratios, 2) << " | ≤ "
+            << fixed(figure.target, 2) << " | " << (median(mine.ratios) <= figure.target ? "yes" : "no") << " |\n";
+        ratios.push_back(std::move(mine.ratios));
     }
     const auto pickerBytes = fs::file_size(options.picker.empty() ? options.baseline : options.picker);
     const auto baselineBytes = fs::file_size(options.baseline);

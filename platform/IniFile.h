@@ -24,7 +24,7 @@ public:
 
 private:
     std::string FFileName;
-    bool FWritten = false; // through this object, so there may be something to write out
+    bool FWritten = false; // the profile layer may hold something of ours to write out (Windows)
 };
 
 // The text of the EIniFileException for a refused write.

@@ -31,7 +31,6 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         // Replacing the file whole keeps a concurrent reader from ever seeing half of it.
         TFile::WriteAllText(FFileName, SetIniValue(ReadAll(FFileName), section, ident, value),
                             TUTF8Encoding(false));
-        FWritten = true;
     } catch (const EInOutError&) {
         throw EIniFileException(CannotWriteIniMessage(FFileName));
     }
