@@ -1,5 +1,5 @@
-#include "Application.h"
-#include "Unit1.h"
+#include "toolkit/Application.h"
+#include "ui/Unit1.h"
 
 #ifdef MORVELLA_TEST_HOOKS
 #include <functional>

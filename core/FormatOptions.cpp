@@ -1,4 +1,4 @@
-#include "FormatOptions.h"
+#include "core/FormatOptions.h"
 
 #include <cstdio>
 

@@ -1,9 +1,9 @@
-#include "Pick.h"
+#include "core/Pick.h"
 
-#include "Exceptions.h"
-#include "File.h"
-#include "Path.h"
-#include "Settings.h"
+#include "platform/Exceptions.h"
+#include "platform/File.h"
+#include "platform/Path.h"
+#include "core/Settings.h"
 
 PickOutcome RunPick(const PickRequest& request)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DateTime.h"
-#include "FormatOptions.h"
+#include "platform/DateTime.h"
+#include "core/FormatOptions.h"
 
 #include <string>
 #include <string_view>

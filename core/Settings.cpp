@@ -1,8 +1,8 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
-#include "File.h"
-#include "FormatOptions.h"
-#include "Path.h"
+#include "platform/File.h"
+#include "core/FormatOptions.h"
+#include "platform/Path.h"
 
 std::string SettingsPath(const std::string& executableDirectory)
 {

@@ -1,4 +1,4 @@
-#include "File.h"
+#include "platform/File.h"
 
 std::string CannotCreateFileMessage(const std::string& path, std::string_view reason,
                                     std::string_view lineBreak)

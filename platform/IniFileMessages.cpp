@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 std::string CannotWriteIniMessage(const std::string& fileName)
 {

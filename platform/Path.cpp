@@ -1,4 +1,4 @@
-#include "Path.h"
+#include "platform/Path.h"
 
 std::string TPath::GetDirectoryName(std::string_view path)
 {

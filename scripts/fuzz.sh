@@ -9,7 +9,7 @@ install_missing clang libclang-rt-14-dev
 
 out=build/fuzz
 mkdir -p "$out"
-flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Iplatform -Icore)
+flags=(-std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I.)
 clang++ "${flags[@]}" tests/fuzz/IniFuzzer.cpp platform/IniText.cpp -o "$out/ini_fuzzer"
 clang++ "${flags[@]}" tests/fuzz/RenderFuzzer.cpp core/FormatOptions.cpp platform/DateTime.cpp -o "$out/render_fuzzer"
 

@@ -1,14 +1,14 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
-#include "Application.h"
-#include "DateTime.h"
-#include "Dialogs.h"
-#include "IniFile.h"
-#include "Locale.h"
-#include "ParamStr.h"
-#include "Path.h"
-#include "Pick.h"
-#include "Settings.h"
+#include "toolkit/Application.h"
+#include "platform/DateTime.h"
+#include "toolkit/Dialogs.h"
+#include "platform/IniFile.h"
+#include "platform/Locale.h"
+#include "platform/ParamStr.h"
+#include "platform/Path.h"
+#include "core/Pick.h"
+#include "core/Settings.h"
 
 TForm1* Form1 = nullptr;
 

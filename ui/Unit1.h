@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalendarView.h"
-#include "FormatOptions.h"
-#include "Form.h"
-#include "RadioButton.h"
+#include "calendar/win32/CalendarView.h"
+#include "core/FormatOptions.h"
+#include "toolkit/Form.h"
+#include "toolkit/RadioButton.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
-#include "File.h"
+#include "platform/File.h"
 
-#include "Exceptions.h"
-#include "Path.h"
+#include "platform/Exceptions.h"
+#include "platform/Path.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "Exceptions.h"
-#include "File.h"
-#include "IniText.h"
+#include "platform/Exceptions.h"
+#include "platform/File.h"
+#include "platform/IniText.h"
 
 #include <fstream>
 #include <iterator>

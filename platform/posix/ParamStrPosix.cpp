@@ -1,4 +1,4 @@
-#include "ParamStr.h"
+#include "platform/ParamStr.h"
 
 #include <filesystem>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "Path.h"
+#include "platform/Path.h"
 
 // Linux paths are bytes, and ours are UTF-8 already.
 std::filesystem::path PathFromUtf8(std::string_view utf8)

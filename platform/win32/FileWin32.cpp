@@ -1,10 +1,10 @@
-#include "File.h"
+#include "platform/File.h"
 
-#include "Exceptions.h"
-#include "LongPath.h"
-#include "Path.h"
-#include "SystemError.h"
-#include "UniqueHandle.h"
+#include "platform/Exceptions.h"
+#include "platform/win32/LongPath.h"
+#include "platform/Path.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/UniqueHandle.h"
 
 #include <algorithm>
 

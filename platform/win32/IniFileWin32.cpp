@@ -1,8 +1,8 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "Exceptions.h"
-#include "Unicode.h"
-#include "UniqueHandle.h"
+#include "platform/Exceptions.h"
+#include "platform/win32/Unicode.h"
+#include "platform/win32/UniqueHandle.h"
 
 #include <windows.h>
 

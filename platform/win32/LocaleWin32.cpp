@@ -1,6 +1,6 @@
-#include "Locale.h"
+#include "platform/Locale.h"
 
-#include "Unicode.h"
+#include "platform/win32/Unicode.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "LongPath.h"
+#include "platform/win32/LongPath.h"
 
-#include "Unicode.h"
+#include "platform/win32/Unicode.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
-#include "ParamStr.h"
+#include "platform/ParamStr.h"
 
-#include "SystemError.h"
-#include "Unicode.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/Unicode.h"
 
 std::string ParamStr(int index)
 {

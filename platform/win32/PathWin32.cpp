@@ -1,6 +1,6 @@
-#include "Path.h"
+#include "platform/Path.h"
 
-#include "Unicode.h"
+#include "platform/win32/Unicode.h"
 
 // Converting through our own UTF-16 functions rather than the standard
 // library's keeps its locale machinery, most of the executable, out.

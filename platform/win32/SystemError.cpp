@@ -1,7 +1,7 @@
-#include "SystemError.h"
+#include "platform/win32/SystemError.h"
 
-#include "Exceptions.h"
-#include "Unicode.h"
+#include "platform/Exceptions.h"
+#include "platform/win32/Unicode.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "Unicode.h"
+#include "platform/win32/Unicode.h"
 
 #include <windows.h>
 

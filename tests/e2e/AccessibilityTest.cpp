@@ -1,7 +1,7 @@
-#include "PickerFixture.h"
-#include "RegistryOverride.h"
-#include "Waiting.h"
-#include "WindowQueries.h"
+#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/RegistryOverride.h"
+#include "tests/e2e/Waiting.h"
+#include "tests/e2e/WindowQueries.h"
 
 #include <oleacc.h>
 

@@ -1,4 +1,4 @@
-#include "CalendarDay.h"
+#include "tests/e2e/CalendarDay.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "PickerFixture.h"
-#include "UniqueHandle.h"
-#include "WindowQueries.h"
+#include "tests/e2e/PickerFixture.h"
+#include "platform/win32/UniqueHandle.h"
+#include "tests/e2e/WindowQueries.h"
 
 #include <memory>
 

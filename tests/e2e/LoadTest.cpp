@@ -1,5 +1,5 @@
-#include "PickerFixture.h"
-#include "WindowQueries.h"
+#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/WindowQueries.h"
 
 #include <array>
 

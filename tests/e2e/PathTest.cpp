@@ -1,4 +1,4 @@
-#include "PickerFixture.h"
+#include "tests/e2e/PickerFixture.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CalendarDay.h"
-#include "CalendarMessages.h"
-#include "PickerProcess.h"
-#include "TestFolder.h"
+#include "tests/e2e/CalendarDay.h"
+#include "calendar/win32/CalendarMessages.h"
+#include "tests/e2e/PickerProcess.h"
+#include "tests/e2e/TestFolder.h"
 
 #include <windows.h>
 

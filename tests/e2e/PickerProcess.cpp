@@ -1,6 +1,6 @@
-#include "PickerProcess.h"
+#include "tests/e2e/PickerProcess.h"
 
-#include "WindowQueries.h"
+#include "tests/e2e/WindowQueries.h"
 
 #include <stdexcept>
 #include <string>

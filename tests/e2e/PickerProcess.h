@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UniqueHandle.h"
-#include "Waiting.h"
+#include "platform/win32/UniqueHandle.h"
+#include "tests/e2e/Waiting.h"
 
 #include <windows.h>
 

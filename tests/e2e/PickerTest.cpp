@@ -1,8 +1,8 @@
-#include "PickerFixture.h"
-#include "RegistryOverride.h"
-#include "UserInput.h"
-#include "Waiting.h"
-#include "WindowQueries.h"
+#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/RegistryOverride.h"
+#include "tests/e2e/UserInput.h"
+#include "tests/e2e/Waiting.h"
+#include "tests/e2e/WindowQueries.h"
 
 #include <array>
 #include <cstdlib>

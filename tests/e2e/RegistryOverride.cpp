@@ -1,4 +1,4 @@
-#include "RegistryOverride.h"
+#include "tests/e2e/RegistryOverride.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "TestFolder.h"
+#include "tests/e2e/TestFolder.h"
 
 #include <windows.h>
 

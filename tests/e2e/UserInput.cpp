@@ -1,6 +1,6 @@
-#include "UserInput.h"
+#include "tests/e2e/UserInput.h"
 
-#include "Waiting.h"
+#include "tests/e2e/Waiting.h"
 
 #include <array>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "WindowQueries.h"
+#include "tests/e2e/WindowQueries.h"
 
 std::wstring ClassNameOf(HWND window)
 {

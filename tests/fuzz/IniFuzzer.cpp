@@ -1,6 +1,6 @@
 // Arbitrary INI text must never crash the reader or writer, and a write must
 // change nothing but the one key: every other line keeps its bytes.
-#include "IniText.h"
+#include "platform/IniText.h"
 
 #include <cstddef>
 #include <cstdint>

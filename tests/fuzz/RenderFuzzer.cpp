@@ -1,6 +1,6 @@
 // Any pattern, separator and date value renders without a crash, and the
 // shipped patterns always give digits and separators of the expected length.
-#include "FormatOptions.h"
+#include "core/FormatOptions.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "CalendarLayout.h"
+#include "calendar/CalendarLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CalendarModel.h"
+#include "calendar/CalendarModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CalendarText.h"
+#include "calendar/CalendarText.h"
 
 #include <gtest/gtest.h>
 

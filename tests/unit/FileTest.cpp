@@ -1,8 +1,8 @@
-#include "File.h"
+#include "platform/File.h"
 
-#include "Exceptions.h"
-#include "Path.h"
-#include "TestDirectory.h"
+#include "platform/Exceptions.h"
+#include "platform/Path.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

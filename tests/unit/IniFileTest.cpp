@@ -1,7 +1,7 @@
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
-#include "Exceptions.h"
-#include "TestDirectory.h"
+#include "platform/Exceptions.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

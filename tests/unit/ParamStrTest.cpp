@@ -1,6 +1,6 @@
-#include "File.h"
-#include "ParamStr.h"
-#include "Path.h"
+#include "platform/File.h"
+#include "platform/ParamStr.h"
+#include "platform/Path.h"
 
 #include <gtest/gtest.h>
 

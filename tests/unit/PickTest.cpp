@@ -1,8 +1,8 @@
-#include "Pick.h"
+#include "core/Pick.h"
 
-#include "Settings.h"
-#include "Path.h"
-#include "TestDirectory.h"
+#include "core/Settings.h"
+#include "platform/Path.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "Pick.h"
-#include "Settings.h"
-#include "TestDirectory.h"
+#include "core/Pick.h"
+#include "core/Settings.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

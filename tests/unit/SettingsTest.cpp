@@ -1,7 +1,7 @@
-#include "Settings.h"
+#include "core/Settings.h"
 
-#include "Path.h"
-#include "TestDirectory.h"
+#include "platform/Path.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

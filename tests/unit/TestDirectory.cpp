@@ -1,6 +1,6 @@
-#include "TestDirectory.h"
+#include "tests/unit/TestDirectory.h"
 
-#include "Path.h"
+#include "platform/Path.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,6 +1,6 @@
-#include "CalendarView.h"
+#include "calendar/win32/CalendarView.h"
 
-#include "CalendarMessages.h"
+#include "calendar/win32/CalendarMessages.h"
 
 #include <gtest/gtest.h>
 

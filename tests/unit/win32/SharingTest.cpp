@@ -1,10 +1,10 @@
-#include "Exceptions.h"
-#include "File.h"
-#include "Pick.h"
-#include "Settings.h"
-#include "TestDirectory.h"
-#include "UniqueHandle.h"
-#include "Unicode.h"
+#include "platform/Exceptions.h"
+#include "platform/File.h"
+#include "core/Pick.h"
+#include "core/Settings.h"
+#include "tests/unit/TestDirectory.h"
+#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/Unicode.h"
 
 #include <gtest/gtest.h>
 

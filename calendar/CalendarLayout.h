@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalendarModel.h"
+#include "calendar/CalendarModel.h"
 
 struct CalendarPoint {
     int X = 0;

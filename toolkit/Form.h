@@ -1,7 +1,7 @@
 #pragma once
 
-#include "UniqueHandle.h"
-#include "WinControl.h"
+#include "platform/win32/UniqueHandle.h"
+#include "toolkit/WinControl.h"
 
 #include <functional>
 #include <string_view>

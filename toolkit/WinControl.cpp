@@ -1,6 +1,6 @@
-#include "WinControl.h"
+#include "toolkit/WinControl.h"
 
-#include "SystemError.h"
+#include "platform/win32/SystemError.h"
 
 TWinControl::~TWinControl()
 {

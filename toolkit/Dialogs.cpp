@@ -1,7 +1,7 @@
-#include "Dialogs.h"
+#include "toolkit/Dialogs.h"
 
-#include "Application.h"
-#include "Unicode.h"
+#include "toolkit/Application.h"
+#include "platform/win32/Unicode.h"
 
 void ShowMessage(std::string_view text)
 {

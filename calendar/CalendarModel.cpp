@@ -1,4 +1,4 @@
-#include "CalendarModel.h"
+#include "calendar/CalendarModel.h"
 
 #include <algorithm>
 #include <cmath>

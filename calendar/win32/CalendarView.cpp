@@ -1,10 +1,10 @@
-#include "CalendarView.h"
+#include "calendar/win32/CalendarView.h"
 
-#include "CalendarMessages.h"
-#include "CalendarText.h"
-#include "CalendarWinEvents.h"
-#include "Exceptions.h"
-#include "Unicode.h"
+#include "calendar/win32/CalendarMessages.h"
+#include "calendar/CalendarText.h"
+#include "calendar/win32/CalendarWinEvents.h"
+#include "platform/Exceptions.h"
+#include "platform/win32/Unicode.h"
 
 #include <windowsx.h>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "CalendarAccessible.h"
-#include "CalendarLayout.h"
-#include "CalendarModel.h"
-#include "ComApartment.h"
-#include "DateTime.h"
-#include "UniqueHandle.h"
-#include "WinControl.h"
+#include "calendar/win32/CalendarAccessible.h"
+#include "calendar/CalendarLayout.h"
+#include "calendar/CalendarModel.h"
+#include "calendar/win32/ComApartment.h"
+#include "platform/DateTime.h"
+#include "platform/win32/UniqueHandle.h"
+#include "toolkit/WinControl.h"
 
 #include <array>
 #include <functional>

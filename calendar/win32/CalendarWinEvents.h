@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CalendarModel.h"
+#include "calendar/CalendarModel.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "CalendarAccessible.h"
+#include "calendar/win32/CalendarAccessible.h"
 
-#include "DateTime.h"
+#include "platform/DateTime.h"
 
 #include <new>
 #include <string_view>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DateTime.h"
+#include "platform/DateTime.h"
 
 // What the calendar shows: the days of one month, the months of one year or
 // the years of one decade.

@@ -1,7 +1,7 @@
-#include "RadioButton.h"
+#include "toolkit/RadioButton.h"
 
-#include "SystemError.h"
-#include "Unicode.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/Unicode.h"
 
 #include <commctrl.h>
 

@@ -1,6 +1,6 @@
-#include "CalendarWinEvents.h"
+#include "calendar/win32/CalendarWinEvents.h"
 
-#include "CalendarAccessible.h"
+#include "calendar/win32/CalendarAccessible.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "Application.h"
+#include "toolkit/Application.h"
 
-#include "ParamStr.h"
-#include "Unicode.h"
+#include "platform/ParamStr.h"
+#include "platform/win32/Unicode.h"
 
 #include <commctrl.h>
 

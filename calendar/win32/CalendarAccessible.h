@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CalendarLayout.h"
-#include "CalendarModel.h"
+#include "calendar/CalendarLayout.h"
+#include "calendar/CalendarModel.h"
 
 #include <windows.h>
 

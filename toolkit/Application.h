@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Exceptions.h"
-#include "Form.h"
+#include "platform/Exceptions.h"
+#include "toolkit/Form.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,8 @@
-#include "Form.h"
+#include "toolkit/Form.h"
 
-#include "Application.h"
-#include "SystemError.h"
-#include "Unicode.h"
+#include "toolkit/Application.h"
+#include "platform/win32/SystemError.h"
+#include "platform/win32/Unicode.h"
 
 #include <cwchar>
 #include <utility>
