@@ -1,13 +1,10 @@
 #include "calendar/CalendarLayout.h"
 
+#include "platform/Dpi.h"
+
 #include <algorithm>
 
 namespace {
-
-constexpr int DaysPerWeek = 7;
-constexpr int Weeks = MonthCells / DaysPerWeek;
-constexpr int PeriodColumns = 4;
-constexpr int PeriodRows = PeriodCells / PeriodColumns;
 
 // Splits a grid so that cells differ by at most one pixel and share their
 // edges exactly.
@@ -22,19 +19,19 @@ CalendarRect GridCell(const CalendarRect& grid, int columns, int rows, int colum
 
 CalendarRect CalendarLayout::WeekdayCell(int column) const
 {
-    return GridCell(Weekdays, DaysPerWeek, 1, column, 0);
+    return GridCell(Weekdays, GridOf(CalendarMode::Month).Columns, 1, column, 0);
 }
 
 CalendarRect CalendarLayout::Cell(CalendarMode mode, int cell) const
 {
-    if (mode == CalendarMode::Month)
-        return GridCell(Days, DaysPerWeek, Weeks, cell % DaysPerWeek, cell / DaysPerWeek);
-    return GridCell(Periods, PeriodColumns, PeriodRows, cell % PeriodColumns, cell / PeriodColumns);
+    const CalendarGrid grid = GridOf(mode);
+    return GridCell(mode == CalendarMode::Month ? Days : Periods, grid.Columns, grid.Rows, cell % grid.Columns,
+                    cell / grid.Columns);
 }
 
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics)
 {
-    const auto scale = [&](int pixels) { return (pixels * static_cast<int>(metrics.Dpi) + 48) / 96; };
+    const auto scale = [&](int pixels) { return ScaleToDpi(pixels, metrics.Dpi); };
     // A frame of one device pixel at any DPI, then a margin.
     const int inset = 1 + scale(4);
     const CalendarRect inner{client.Left + inset, client.Top + inset, std::max(client.Left + inset, client.Right - inset),
@@ -65,8 +62,7 @@ CalendarHit HitTest(const CalendarLayout& layout, CalendarMode mode, CalendarPoi
         return {CalendarHitPart::Next};
     if (layout.Title.Contains(point))
         return {CalendarHitPart::Title};
-    const int cells = mode == CalendarMode::Month ? MonthCells : PeriodCells;
-    for (int cell = 0; cell < cells; ++cell)
+    for (int cell = 0; cell < GridOf(mode).Cells(); ++cell)
         if (layout.Cell(mode, cell).Contains(point))
             return {CalendarHitPart::Cell, cell};
     return {};

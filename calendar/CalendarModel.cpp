@@ -25,8 +25,7 @@ unsigned DaysInMonth(int year, unsigned month)
 
 // The decade grid starts with the year before the decade.
 constexpr int DecadeLead = 1;
-// The year grid and decade grid wrap after this many cells; Up and Down move by a row.
-constexpr int PeriodColumns = 4;
+constexpr int PeriodCells = GridOf(CalendarMode::Year).Cells();
 
 }
 
@@ -60,7 +59,7 @@ TDateTime CalendarModel::PeriodStart() const
 
 TDateTime CalendarModel::CellDate(int cell) const
 {
-    if (cell < 0 || cell >= (FMode == CalendarMode::Month ? MonthCells : PeriodCells))
+    if (cell < 0 || cell >= GridOf(FMode).Cells())
         return NoDate;
     switch (FMode) {
     case CalendarMode::Month: {
@@ -84,7 +83,7 @@ int CalendarModel::DayCell(TDateTime day) const
         return -1;
     const TDateTime first = PeriodStart();
     const TDateTime cell = day - (first - DayOfWeek(first));
-    return cell >= 0 && cell < MonthCells ? static_cast<int>(cell) : -1;
+    return cell >= 0 && cell < GridOf(CalendarMode::Month).Cells() ? static_cast<int>(cell) : -1;
 }
 
 int CalendarModel::CellHolding(TDateTime day) const
@@ -266,8 +265,8 @@ bool CalendarModel::PressKey(CalendarKey key)
     switch (key) {
     case CalendarKey::Left: ShiftMonths(-unit); break;
     case CalendarKey::Right: ShiftMonths(unit); break;
-    case CalendarKey::Up: ShiftMonths(-PeriodColumns * unit); break;
-    case CalendarKey::Down: ShiftMonths(PeriodColumns * unit); break;
+    case CalendarKey::Up: ShiftMonths(-GridOf(FMode).Columns * unit); break;
+    case CalendarKey::Down: ShiftMonths(GridOf(FMode).Columns * unit); break;
     case CalendarKey::PageUp: ShiftMonths(-MonthsPerPeriod(FMode)); break;
     case CalendarKey::PageDown: ShiftMonths(MonthsPerPeriod(FMode)); break;
     case CalendarKey::Home: ShiftMonths(toFirst * unit); break;

@@ -12,9 +12,19 @@ enum class CalendarKey { Left, Right, Up, Down, PageUp, PageDown, Home, End, Ent
 inline constexpr TDateTime CalendarFirstDay = -693593.0; // 1 January 0001
 inline constexpr TDateTime CalendarLastDay = 2958465.0;  // 31 December 9999
 
-// Cells per period view: six weeks of days, or a 4x3 grid of months or years.
-inline constexpr int MonthCells = 42;
-inline constexpr int PeriodCells = 12;
+// The grid a view shows: six weeks of seven days, or four columns and three
+// rows of months or years. Model, layout and accessible object all read it.
+struct CalendarGrid {
+    int Columns;
+    int Rows;
+
+    constexpr int Cells() const noexcept { return Columns * Rows; }
+};
+
+constexpr CalendarGrid GridOf(CalendarMode mode) noexcept
+{
+    return mode == CalendarMode::Month ? CalendarGrid{7, 6} : CalendarGrid{4, 3};
+}
 
 // A day on a Sunday-first week; 0 is Sunday.
 int DayOfWeek(TDateTime day);

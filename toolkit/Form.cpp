@@ -3,8 +3,9 @@
 #include "toolkit/Application.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Unicode.h"
+#include "platform/Dpi.h"
+#include "toolkit/Font.h"
 
-#include <cwchar>
 #include <utility>
 
 namespace {
@@ -17,26 +18,6 @@ constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZ
 // Lets the dialog manager step into and out of the form's controls.
 constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
 constexpr int DesignFontHeight = 12;
-
-int Scale(int value, UINT dpi) noexcept
-{
-    return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
-}
-
-UniqueFont CreateDesignFont(int designHeight, UINT dpi)
-{
-    LOGFONTW font{};
-    font.lfHeight = -Scale(designHeight, dpi);
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = DEFAULT_CHARSET;
-    font.lfQuality = DEFAULT_QUALITY;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    std::wcsncpy(font.lfFaceName, L"Segoe UI", LF_FACESIZE - 1);
-    UniqueFont owner(CreateFontIndirectW(&font));
-    if (!owner)
-        RaiseLastOSError("CreateFontIndirectW");
-    return owner;
-}
 
 // Shared icons stay loaded as long as the module; nobody destroys them.
 HICON ProgramIcon(int systemMetric) noexcept
@@ -63,8 +44,8 @@ TForm::TForm(std::string_view className, std::string_view caption, int designCli
 
     // The DPI is known only once the window exists on its monitor.
     const UINT dpi = GetDpiForWindow(Handle());
-    FFont = CreateDesignFont(DesignFontHeight, dpi);
-    RECT frame{0, 0, Scale(FDesignClientWidth, dpi), Scale(FDesignClientHeight, dpi)};
+    FFont = CreateUiFont(DesignFontHeight, dpi);
+    RECT frame{0, 0, ScaleToDpi(FDesignClientWidth, dpi), ScaleToDpi(FDesignClientHeight, dpi)};
     if (!AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, FormExStyle, dpi))
         RaiseLastOSError("AdjustWindowRectExForDpi");
     SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -80,7 +61,7 @@ void TForm::Show()
 void TForm::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The controls still use the old font until they take the new one.
-    const UniqueFont previous = std::exchange(FFont, CreateDesignFont(DesignFontHeight, dpi));
+    const UniqueFont previous = std::exchange(FFont, CreateUiFont(DesignFontHeight, dpi));
     SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     ScaleControls(dpi);

@@ -9,16 +9,6 @@
 
 namespace {
 
-struct Placement {
-    int X, Y, Width, Height;
-};
-
-Placement Scaled(const RECT& design, UINT dpi) noexcept
-{
-    const auto scale = [dpi](LONG value) { return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); };
-    return {scale(design.left), scale(design.top), scale(design.right - design.left), scale(design.bottom - design.top)};
-}
-
 bool IsRadioButton(HWND window) noexcept
 {
     wchar_t className[8]{};
@@ -39,12 +29,12 @@ void TakeParentFont(HWND window, BOOL redraw) noexcept
 
 TRadioButton::TRadioButton(HWND parent, int controlId, const RECT& designBounds, std::string_view caption,
                            bool startsGroup)
-    : FDesignBounds(designBounds)
+    : TChildControl(parent, designBounds)
 {
     // The dialog manager moves the focus with Tab to the group's first button
     // and with the arrows inside the group.
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (startsGroup ? WS_TABSTOP | WS_GROUP : 0);
-    const Placement at = Scaled(designBounds, GetDpiForWindow(parent));
+    const Placement at = Placed();
     FHandle.reset(CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width,
                                   at.Height, parent,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
@@ -72,9 +62,7 @@ void TRadioButton::SetChecked(bool checked) noexcept
     SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void TRadioButton::ChangeDpi(UINT dpi) noexcept
+void TRadioButton::Rescaled()
 {
-    const Placement at = Scaled(FDesignBounds, dpi);
-    SetWindowPos(Handle(), nullptr, at.X, at.Y, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     TakeParentFont(Handle(), TRUE);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/win32/UniqueHandle.h"
+#include "toolkit/ChildControl.h"
 
 #include <string_view>
 
@@ -19,7 +20,7 @@ using UniqueChildWindow = UniqueHandle<ChildWindowTraits>;
 
 // A standard auto radio button. All radio buttons of one parent form one
 // group: checking one, by click or from code, unchecks the others.
-class TRadioButton {
+class TRadioButton : public TChildControl {
 public:
     // designBounds are 96-dpi pixels in the parent's client area. The first
     // button of a group is its tab stop; it takes the parent's font.
@@ -31,10 +32,10 @@ public:
     bool GetChecked() const noexcept;
     void SetChecked(bool checked) noexcept;
 
-    // Moves to the design bounds at dpi and takes the parent's font again.
-    void ChangeDpi(UINT dpi) noexcept;
-
 private:
-    RECT FDesignBounds;
+    HWND ControlWindow() const noexcept override { return Handle(); }
+    // Takes the parent's font again: the form made a new one for the DPI.
+    void Rescaled() override;
+
     UniqueChildWindow FHandle;
 };

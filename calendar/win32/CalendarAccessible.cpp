@@ -45,10 +45,6 @@ HRESULT ReturnNothing(VARIANT* out)
     return S_FALSE;
 }
 
-int CellCount(CalendarMode mode) noexcept { return mode == CalendarMode::Month ? MonthCells : PeriodCells; }
-
-int GridColumns(CalendarMode mode) noexcept { return mode == CalendarMode::Month ? 7 : 4; }
-
 CalendarRect PartRect(const CalendarLayout& layout, CalendarMode mode, CalendarHit part) noexcept
 {
     switch (part.Part) {
@@ -151,7 +147,7 @@ bool CalendarAccessible::HasFocus() const noexcept { return GetFocus() == FHost-
 
 LONG CalendarAccessible::ChildCount() const noexcept
 {
-    return CalendarFirstCellChild - 1 + CellCount(FHost->Model().Mode());
+    return CalendarFirstCellChild - 1 + GridOf(FHost->Model().Mode()).Cells();
 }
 
 bool CalendarAccessible::Resolve(const VARIANT& child, CalendarHit& part) const noexcept
@@ -411,7 +407,7 @@ HRESULT CalendarAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* 
         default: return ReturnNothing(end);
         }
     }
-    const LONG columns = GridColumns(FHost->Model().Mode());
+    const LONG columns = GridOf(FHost->Model().Mode()).Columns;
     switch (direction) {
     case NAVDIR_NEXT: return within(from + 1);
     case NAVDIR_PREVIOUS: return within(from - 1);

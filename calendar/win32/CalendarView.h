@@ -3,19 +3,20 @@
 #include "calendar/win32/CalendarAccessible.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/win32/CalendarNames.h"
+#include "calendar/win32/CalendarPainting.h"
 #include "calendar/win32/ComApartment.h"
 #include "platform/DateTime.h"
-#include "platform/win32/UniqueHandle.h"
+#include "toolkit/ChildControl.h"
 #include "toolkit/WinControl.h"
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
 
 // The month calendar: lays out, paints and forwards input to CalendarModel,
 // and describes itself to assistive technology.
-class TCalendarView : public TWinControl, private CalendarAccessibleHost {
+class TCalendarView : public TWinControl, public TChildControl, private CalendarAccessibleHost {
 public:
     // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
     // the control scales them, and its fonts, with GetDpiForWindow(parent).
@@ -28,8 +29,6 @@ public:
     void SetDate(TDateTime day);
     // Nothing when day == GetDate(); otherwise as SetDate.
     void AddSelectedDate(TDateTime day);
-    // Moves and resizes to the design bounds at dpi, recreates the fonts, lays out again.
-    void ChangeDpi(UINT dpi);
 
     // Raised by user selection (click, Enter, Space) and by SetDate; never by navigation.
     std::function<void()> OnChange;
@@ -38,49 +37,32 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    HWND ControlWindow() const noexcept override { return Handle(); }
+    void Rescaled() override;
+
     // Draws the whole control into dc, whose origin is the client area's;
     // WM_PAINT (through a buffer) and WM_PRINTCLIENT both come here.
     void Paint(HDC dc, const RECT& bounds) const;
-    void LoadLocaleNames();
     void CreateFonts();
     void LayOut();
     void Refresh() const;
     void ReportChange(const CalendarModel& before, bool changed);
     void Press(CalendarHit part);
     bool PressKey(WPARAM key, LPARAM flags);
-    LRESULT Automation(UINT message, WPARAM wParam) const;
     LRESULT ServeAccessible(WPARAM flags);
 
     HWND Window() const noexcept override { return Handle(); }
     const CalendarModel& Model() const noexcept override { return FModel; }
     const CalendarLayout& Layout() const noexcept override { return FLayout; }
-    std::wstring TitleText() const override;
-    std::wstring DayName(TDateTime day) const override;
-    std::wstring CellName(int cell) const override;
+    std::wstring TitleText() const override { return FNames.Title(FModel); }
+    std::wstring DayName(TDateTime day) const override { return FNames.DayName(day); }
+    std::wstring CellName(int cell) const override { return FNames.CellName(FModel, cell); }
     void PressLater(CalendarHit part) override;
 
-    int Scale(int designPixels) const;
-    std::wstring YearMonthText(int year, unsigned month) const;
-    std::wstring CellText(int cell) const;
-    void PaintHeader(HDC dc) const;
-    void PaintWeekdays(HDC dc) const;
-    void PaintCells(HDC dc) const;
-
     CalendarModel FModel;
-    RECT FDesignBounds;
-    UINT FDpi;
-    UniqueFont FDayFont;
-    UniqueFont FHeaderFont;
-    UniqueFont FWeekdayFont;
+    CalendarFonts FFonts;
     CalendarLayout FLayout;
-
-    std::wstring FYearMonthPattern;
-    std::wstring FLongDatePattern;
-    std::array<std::wstring, 12> FMonthNames;
-    std::array<std::wstring, 12> FShortMonthNames;
-    std::array<std::wstring, 7> FDayNames; // Sunday first, as the week row shows them
-    std::array<std::wstring, 7> FWeekdayNames;
-    std::array<std::wstring, 7> FShortWeekdayNames;
+    CalendarNames FNames;
 
     // COM joins the thread only once a client asks for the accessible
     // object, and leaves after the object is disconnected.

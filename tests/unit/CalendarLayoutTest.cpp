@@ -9,7 +9,7 @@ namespace {
 constexpr CalendarRect DesignClient{0, 0, 346, 369};
 constexpr CalendarMetrics DesignMetrics{.HeaderTextHeight = 27, .WeekdayTextHeight = 17, .Dpi = 96};
 
-int CellCount(CalendarMode mode) { return mode == CalendarMode::Month ? MonthCells : PeriodCells; }
+int CellCount(CalendarMode mode) { return GridOf(mode).Cells(); }
 
 }
 

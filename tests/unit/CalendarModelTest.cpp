@@ -59,7 +59,7 @@ TEST(CalendarModel, MonthGridStartsOnTheSundayOnOrBeforeTheFirst)
         EXPECT_EQ(model.IsOutsidePeriod(c.firstCell - 1), c.firstCell > 0 && c.cell0 != NoDate);
         EXPECT_FALSE(model.IsOutsidePeriod(c.firstCell));
         EXPECT_TRUE(model.IsOutsidePeriod(41) || c.cell41 == NoDate);
-        for (int cell = 1; cell < MonthCells; ++cell) {
+        for (int cell = 1; cell < GridOf(CalendarMode::Month).Cells(); ++cell) {
             if (model.CellDate(cell - 1) != NoDate && model.CellDate(cell) != NoDate) {
                 ASSERT_EQ(model.CellDate(cell), model.CellDate(cell - 1) + 1) << cell;
             }
@@ -147,7 +147,7 @@ TEST(CalendarModel, ClickSelectsAnyShownDayAndClearsTheSelectedOne)
 
     CalendarModel first(D(1, 1, 1));
     EXPECT_FALSE(first.ClickCell(0)) << "the cell before 1 January 0001 is empty";
-    EXPECT_FALSE(first.ClickCell(MonthCells));
+    EXPECT_FALSE(first.ClickCell(GridOf(CalendarMode::Month).Cells()));
     EXPECT_EQ(first.Selected(), NoDate);
 }
 

@@ -1,0 +1,48 @@
+#include "calendar/win32/CalendarAutomation.h"
+
+#include "calendar/win32/CalendarMessages.h"
+
+namespace {
+
+LRESULT DayResult(TDateTime day) { return static_cast<LRESULT>(day); }
+
+LRESULT PointResult(const CalendarRect& rect)
+{
+    const CalendarPoint centre = rect.Centre();
+    return static_cast<LRESULT>(MAKELONG(centre.X, centre.Y));
+}
+
+}
+
+std::optional<LRESULT> AnswerAutomation(UINT message, WPARAM wParam, const CalendarModel& model,
+                                        const CalendarLayout& layout)
+{
+    switch (message) {
+    case CVM_GETSELECTED:
+        return DayResult(model.Selected());
+    case CVM_GETDAYPOINT: {
+        const int cell = model.DayCell(static_cast<TDateTime>(static_cast<INT_PTR>(wParam)));
+        return cell < 0 ? -1 : PointResult(layout.Cell(CalendarMode::Month, cell));
+    }
+    case CVM_GETPARTPOINT:
+        switch (wParam) {
+        case CalendarTitle: return PointResult(layout.Title);
+        case CalendarPrevious: return PointResult(layout.Previous);
+        case CalendarNext: return PointResult(layout.Next);
+        default: return -1;
+        }
+    case CVM_GETVIEWMODE:
+        switch (model.Mode()) {
+        case CalendarMode::Month: return CalendarMonthView;
+        case CalendarMode::Year: return CalendarYearView;
+        case CalendarMode::Decade: return CalendarDecadeView;
+        }
+        return CalendarMonthView;
+    case CVM_GETPERIODSTART:
+        return DayResult(model.PeriodStart());
+    case CVM_GETFOCUSEDDAY:
+        return DayResult(model.Focused());
+    default:
+        return std::nullopt;
+    }
+}

@@ -1,0 +1,136 @@
+#include "calendar/win32/CalendarPainting.h"
+
+#include "platform/Dpi.h"
+#include "platform/win32/GdiScope.h"
+
+#include <algorithm>
+
+namespace {
+
+RECT ToRect(const CalendarRect& r) { return {r.Left, r.Top, r.Right, r.Bottom}; }
+
+RECT Deflated(const CalendarRect& r, int by) { return {r.Left + by, r.Top + by, r.Right - by, r.Bottom - by}; }
+
+void Fill(HDC dc, const RECT& rect, int colour) { FillRect(dc, &rect, GetSysColorBrush(colour)); }
+
+void Frame(HDC dc, RECT rect, int colour, int thickness)
+{
+    for (int i = 0; i < thickness; ++i) {
+        FrameRect(dc, &rect, GetSysColorBrush(colour));
+        InflateRect(&rect, -1, -1);
+    }
+}
+
+void Text(HDC dc, const std::wstring& text, RECT rect, int colour)
+{
+    SetTextColor(dc, GetSysColor(colour));
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+}
+
+// A solid triangle pointing left or right, centred in the button.
+void Arrow(HDC dc, const CalendarRect& button, bool left, int size, int colour)
+{
+    const CalendarPoint c = button.Centre();
+    const int half = size / 2;
+    const POINT tip{left ? c.X - half : c.X + half, c.Y};
+    const POINT points[] = {tip, {left ? c.X + half : c.X - half, c.Y - size}, {left ? c.X + half : c.X - half, c.Y + size}};
+    const SelectedObject pen(dc, GetStockObject(DC_PEN));
+    const SelectedObject brush(dc, GetStockObject(DC_BRUSH));
+    SetDCPenColor(dc, GetSysColor(colour));
+    SetDCBrushColor(dc, GetSysColor(colour));
+    Polygon(dc, points, 3);
+}
+
+class Painter {
+public:
+    Painter(HDC dc, const CalendarPicture& picture) : FDc(dc), FPicture(picture) {}
+
+    void Header() const;
+    void Weekdays() const;
+    void Cells() const;
+
+private:
+    int Scale(int designPixels) const { return ScaleToDpi(designPixels, FPicture.Dpi); }
+
+    HDC FDc;
+    const CalendarPicture& FPicture;
+};
+
+void Painter::Header() const
+{
+    const CalendarModel& model = FPicture.Model;
+    const CalendarLayout& layout = FPicture.Layout;
+    const int arrow = std::max(Scale(6), 2);
+    Arrow(FDc, layout.Previous, true, arrow, model.CanGoPrevious() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    Arrow(FDc, layout.Next, false, arrow, model.CanGoNext() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    const SelectedObject font(FDc, FPicture.Fonts.Header.get());
+    Text(FDc, FPicture.Names.Title(model), ToRect(layout.Title), COLOR_WINDOWTEXT);
+}
+
+void Painter::Weekdays() const
+{
+    const CalendarLayout& layout = FPicture.Layout;
+    const SelectedObject font(FDc, FPicture.Fonts.Weekday.get());
+    for (int column = 0; column < GridOf(CalendarMode::Month).Columns; ++column)
+        Text(FDc, FPicture.Names.WeekdayHeader(column), ToRect(layout.WeekdayCell(column)), COLOR_WINDOWTEXT);
+    const CalendarRect row = layout.Weekdays;
+    const RECT rule{row.Left, row.Bottom - 1, row.Right, row.Bottom};
+    Fill(FDc, rule, COLOR_BTNFACE);
+}
+
+void Painter::Cells() const
+{
+    const CalendarModel& model = FPicture.Model;
+    const SelectedObject font(FDc, FPicture.Fonts.Day.get());
+    const CalendarMode mode = model.Mode();
+    const int gap = std::max(Scale(2), 1);
+    const int frame = std::max(Scale(2), 1);
+
+    // In the month view a cell is a day; in the others it holds whole months
+    // or years, which are marked when they contain today or the selection.
+    const int selectedCell = model.CellHolding(model.Selected());
+    const int todayCell = model.CellHolding(Date());
+    const int focused = model.FocusedCell();
+    for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
+        if (model.CellDate(cell) == NoDate)
+            continue;
+        const CalendarRect area = FPicture.Layout.Cell(mode, cell);
+        RECT inner = Deflated(area, gap);
+        if (mode != CalendarMode::Month) {
+            // Month and year cells are tall; a marked one reads better as a band round its text.
+            const int band = std::min<int>(inner.bottom - inner.top, (inner.right - inner.left) * 2 / 3);
+            inner.top = (area.Top + area.Bottom - band) / 2;
+            inner.bottom = inner.top + band;
+        }
+        const bool selected = cell == selectedCell;
+        int textColour = model.IsOutsidePeriod(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
+        if (selected) {
+            Fill(FDc, inner, COLOR_HIGHLIGHT);
+            textColour = COLOR_HIGHLIGHTTEXT;
+        }
+        if (cell == todayCell)
+            Frame(FDc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
+        Text(FDc, FPicture.Names.CellText(model, cell), ToRect(area), textColour);
+        if (FPicture.HasFocus && cell == focused) {
+            RECT focus = inner;
+            InflateRect(&focus, -frame - 1, -frame - 1);
+            SetTextColor(FDc, GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(FDc, GetSysColor(COLOR_WINDOW));
+            DrawFocusRect(FDc, &focus);
+        }
+    }
+}
+
+}
+
+void PaintCalendar(HDC dc, const RECT& bounds, const CalendarPicture& picture)
+{
+    Fill(dc, bounds, COLOR_WINDOW);
+    Frame(dc, bounds, COLOR_GRAYTEXT, 1);
+    SetBkMode(dc, TRANSPARENT);
+    const Painter painter(dc, picture);
+    painter.Header();
+    if (picture.Model.Mode() == CalendarMode::Month)
+        painter.Weekdays();
+    painter.Cells();
+}

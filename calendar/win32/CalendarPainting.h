@@ -1,0 +1,27 @@
+#pragma once
+
+#include "calendar/CalendarLayout.h"
+#include "calendar/CalendarModel.h"
+#include "calendar/win32/CalendarNames.h"
+#include "platform/win32/UniqueHandle.h"
+
+struct CalendarFonts {
+    UniqueFont Day;
+    UniqueFont Header;
+    UniqueFont Weekday;
+};
+
+// Everything one picture of the calendar depends on.
+struct CalendarPicture {
+    const CalendarModel& Model;
+    const CalendarLayout& Layout;
+    const CalendarNames& Names;
+    const CalendarFonts& Fonts;
+    unsigned Dpi;
+    // Whether the control has the keyboard focus, which shows on the focused cell.
+    bool HasFocus;
+};
+
+// Draws the whole control into dc, whose origin is the client area's, in the
+// system's colours only.
+void PaintCalendar(HDC dc, const RECT& bounds, const CalendarPicture& picture);

@@ -1,0 +1,33 @@
+#include "toolkit/ChildControl.h"
+
+#include "platform/Dpi.h"
+
+namespace {
+
+UINT UsableDpi(UINT dpi) noexcept { return dpi ? dpi : DesignDpi; }
+
+}
+
+TChildControl::TChildControl(HWND parent, const RECT& designBounds) noexcept
+    : FDesignBounds(designBounds), FDpi(UsableDpi(parent ? GetDpiForWindow(parent) : 0))
+{
+}
+
+void TChildControl::ChangeDpi(UINT dpi)
+{
+    FDpi = UsableDpi(dpi);
+    const Placement at = Placed();
+    SetWindowPos(ControlWindow(), nullptr, at.X, at.Y, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    Rescaled();
+}
+
+int TChildControl::Scale(int designPixels) const noexcept
+{
+    return ScaleToDpi(designPixels, FDpi);
+}
+
+TChildControl::Placement TChildControl::Placed() const noexcept
+{
+    return {Scale(FDesignBounds.left), Scale(FDesignBounds.top), Scale(FDesignBounds.right - FDesignBounds.left),
+            Scale(FDesignBounds.bottom - FDesignBounds.top)};
+}
