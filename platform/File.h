@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,11 +21,16 @@ struct TFile {
 
     // Replaces the whole file with the encoder's preamble and the text. The
     // bytes go to a sibling temporary file first, which then takes the file's
-    // place in one step: on failure the old content stays and EInOutError
-    // names the file and the system's reason.
+    // place in one step: on failure the old content stays, no file is left or
+    // created, and EInOutError names the file and the system's reason.
+    // Siblings that a killed run left behind are tidied away on the way.
     static void WriteAllText(const std::string& path, std::string_view contents,
                              const TUTF8Encoding& encoding);
 };
+
+// The whole file as stored, or nothing when there is no such file;
+// EInOutError when it is there but cannot be read.
+std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // The text of the EInOutError for a file that could not be replaced.
 std::string CannotCreateFileMessage(const std::string& path, std::string_view reason,

@@ -2,11 +2,14 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Path.h"
+#include "platform/PausePoint.h"
+#include "platform/TemporarySibling.h"
 
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
-#include <random>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +20,27 @@ namespace {
     throw EInOutError(CannotCreateFileMessage(path, std::strerror(error), "\n"));
 }
 
-std::string TemporarySibling(const std::string& path)
+std::string FileNameOf(const std::string& path)
 {
-    static std::mt19937_64 random{std::random_device{}()};
+    const std::size_t separator = path.rfind('/');
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+// What a killed run left beside the file goes once that run is over; a
+// running one's is left alone, and so is every name of another form.
+void RemoveStaleSiblings(const std::string& path)
+{
     const std::string directory = TPath::GetDirectoryName(path);
-    const std::string name = PathFromUtf8(path).filename().string();
-    return TPath::Combine(directory, "." + name + "." + std::to_string(random() % 1000000000) + ".tmp");
+    const std::string name = FileNameOf(path);
+    // Only the names this code makes are ever removed.
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(directory.empty() ? "." : directory.c_str()), &::closedir);
+    if (!entries)
+        return;
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const auto sibling = ParseTemporarySibling(name, entry->d_name);
+        if (sibling && !IsRunning(sibling->Owner))
+            ::unlink(TemporarySiblingName(path, sibling->Owner, sibling->Serial).c_str());
+    }
 }
 
 // 0 or the errno of the failed write.
@@ -50,24 +68,56 @@ bool TFile::Exists(const std::string& path)
 void TFile::WriteAllText(const std::string& path, std::string_view contents,
                          const TUTF8Encoding& encoding)
 {
+    RemoveStaleSiblings(path);
+    static std::uint32_t serial = 0;
+    const TemporaryOwner run = ThisRun();
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temporary = TemporarySibling(path);
+        temporary = TemporarySiblingName(path, run, ++serial);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             ThrowCannotCreate(path, errno);
     }
     if (fd < 0)
         ThrowCannotCreate(path, EEXIST);
+    PausePoint("temporary-created");
 
     int error = WriteAll(fd, encoding.GetPreamble());
     if (error == 0) error = WriteAll(fd, contents);
+    PausePoint("temporary-written");
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
+    PausePoint("temporary-flushed");
     if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         ThrowCannotCreate(path, error);
+    }
+    PausePoint("replaced");
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return std::nullopt;
+        throw EInOutError("\"" + path + "\": " + std::strerror(errno));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t read = ::read(fd, buffer, sizeof buffer);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read <= 0) {
+            const int error = read < 0 ? errno : 0;
+            ::close(fd);
+            if (error != 0)
+                throw EInOutError("\"" + path + "\": " + std::strerror(error));
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(read));
     }
 }

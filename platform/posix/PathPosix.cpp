@@ -1,12 +1,21 @@
 #include "platform/Path.h"
 
-// Linux paths are bytes, and ours are UTF-8 already.
-std::filesystem::path PathFromUtf8(std::string_view utf8)
+std::string TPath::GetDirectoryName(std::string_view path)
 {
-    return std::filesystem::path(std::string(utf8));
+    const std::size_t root = path.starts_with('/') ? 1 : 0;
+    std::size_t end = path.size();
+    while (end > root && path[end - 1] != '/')
+        --end;
+    while (end > root && path[end - 1] == '/')
+        --end;
+    return std::string(path.substr(0, end));
 }
 
-std::string Utf8FromPath(const std::filesystem::path& path)
+std::string TPath::Combine(std::string_view directory, std::string_view name)
 {
-    return path.native();
+    std::string result(directory);
+    if (!result.empty() && result.back() != '/')
+        result += '/';
+    result += name;
+    return result;
 }

@@ -1,12 +1,33 @@
 #include "platform/File.h"
 
 #include "platform/Exceptions.h"
-#include "platform/win32/LongPath.h"
 #include "platform/Path.h"
+#include "platform/PausePoint.h"
+#include "platform/TemporarySibling.h"
+#include "platform/win32/LongPath.h"
+#include "platform/win32/ReplacementNames.h"
 #include "platform/win32/SystemError.h"
+#include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
 #include <algorithm>
+
+namespace {
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t separator = path.find_last_of("\\/");
+    return separator == std::string::npos ? path : path.substr(separator + 1);
+}
+
+}
+
+ReplacementNames NamesForReplacing(const std::string& path, const TemporaryOwner& run, std::uint32_t serial)
+{
+    return {.Target = FileSystemPath(path),
+            .Temporary = FileSystemPath(TemporarySiblingName(path, run, serial)),
+            .Leftovers = FileSystemPath(TPath::Combine(TPath::GetDirectoryName(path), FileNameOf(path) + ".*.tmp"))};
+}
 
 namespace {
 
@@ -15,15 +36,31 @@ namespace {
     throw EInOutError(CannotCreateFileMessage(path, SystemErrorText(error), "\r\n"));
 }
 
-// A new, empty sibling of the target, so that the final move stays on one volume.
-UniqueFile CreateTemporarySibling(const std::wstring& target, std::wstring& name, DWORD& error)
+// What a killed run left beside the file goes once that run is over; a
+// running one's is left alone, and so is every name of another form.
+void RemoveStaleSiblings(const std::string& path, const ReplacementNames& names)
 {
-    static unsigned counter = 0;
+    WIN32_FIND_DATAW found{};
+    const UniqueFind search(FindFirstFileExW(names.Leftovers.c_str(), FindExInfoBasic, &found,
+                                             FindExSearchNameMatch, nullptr, 0));
+    if (!search)
+        return;
+    const std::string name = FileNameOf(path);
+    do {
+        const auto sibling = ParseTemporarySibling(name, Utf8FromWide(found.cFileName));
+        if (sibling && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !IsRunning(sibling->Owner))
+            DeleteFileW(NamesForReplacing(path, sibling->Owner, sibling->Serial).Temporary.c_str());
+    } while (FindNextFileW(search.get(), &found));
+}
+
+// A new, empty sibling of the target, so that the final move stays on one volume.
+UniqueFile CreateTemporarySibling(const std::string& path, std::wstring& name, DWORD& error)
+{
+    static std::uint32_t serial = 0;
+    const TemporaryOwner run = ThisRun();
     for (int attempt = 0; attempt < 16; ++attempt) {
-        name = target + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
-               std::to_wstring(GetTickCount64() % 100000) + L"-" + std::to_wstring(++counter) + L".tmp";
-        UniqueFile file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+        name = NamesForReplacing(path, run, ++serial).Temporary;
+        UniqueFile file(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
         if (file)
             return file;
         error = GetLastError();
@@ -47,18 +84,18 @@ DWORD WriteAll(HANDLE file, std::string_view bytes)
 
 // Another program may hold the target for a moment (a virus scanner, an
 // indexer, a script still reading the last date, a second picker replacing it
-// at the same time); give it a short while. A target held open is refused as
-// access denied rather than as a sharing violation.
+// at the same time); give it a short while, 310 ms at most. A target held
+// open is refused as access denied rather than as a sharing violation.
 DWORD MoveIntoPlace(const std::wstring& from, const std::wstring& to)
 {
-    for (int attempt = 0;; ++attempt) {
+    for (DWORD pause = 10;; pause *= 2) {
         if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             return ERROR_SUCCESS;
         const DWORD error = GetLastError();
         const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!held || attempt == 9)
+        if (!held || pause > 160)
             return error;
-        Sleep(20 * static_cast<DWORD>(attempt + 1));
+        Sleep(pause);
     }
 }
 
@@ -73,7 +110,8 @@ bool TFile::Exists(const std::string& path)
 void TFile::WriteAllText(const std::string& path, std::string_view contents,
                          const TUTF8Encoding& encoding)
 {
-    const std::wstring target = FileSystemPath(path);
+    const ReplacementNames names = NamesForReplacing(path, ThisRun(), 0);
+    const std::wstring& target = names.Target;
 
     // Windows refuses to replace a read-only file while Wine's MoveFileExW
     // does not; refuse here so both behave the same.
@@ -81,24 +119,52 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
         ThrowCannotCreate(path, ERROR_ACCESS_DENIED);
 
+    RemoveStaleSiblings(path, names);
     std::wstring temporary;
     DWORD error = ERROR_SUCCESS;
-    UniqueFile file = CreateTemporarySibling(target, temporary, error);
+    UniqueFile file = CreateTemporarySibling(path, temporary, error);
     if (!file)
         ThrowCannotCreate(path, error);
+    PausePoint("temporary-created");
 
     // One flush for the whole file: each is a trip to the disk that the
     // calling script waits for.
     error = WriteAll(file.get(), encoding.GetPreamble());
     if (error == ERROR_SUCCESS)
         error = WriteAll(file.get(), contents);
+    PausePoint("temporary-written");
     if (error == ERROR_SUCCESS && !FlushFileBuffers(file.get()))
         error = GetLastError();
     file.reset();
+    PausePoint("temporary-flushed");
     if (error == ERROR_SUCCESS)
         error = MoveIntoPlace(temporary, target);
     if (error != ERROR_SUCCESS) {
         DeleteFileW(temporary.c_str());
         ThrowCannotCreate(path, error);
+    }
+    PausePoint("replaced");
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path)
+{
+    const UniqueFile file(CreateFileW(FileSystemPath(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return std::nullopt;
+        throw EInOutError("\"" + path + "\": " + SystemErrorText(error));
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        DWORD read = 0;
+        if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr))
+            throw EInOutError("\"" + path + "\": " + SystemErrorText(GetLastError()));
+        if (read == 0)
+            return bytes;
+        bytes.append(buffer, read);
     }
 }

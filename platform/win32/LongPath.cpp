@@ -4,19 +4,36 @@
 
 #include <windows.h>
 
-#include <algorithm>
+namespace {
+
+// The prefix switches off all normalisation, so the system's own must
+// happen first. GetFullPathNameW itself has no length limit.
+std::wstring FullPath(const std::wstring& path)
+{
+    std::wstring full(path.size() + MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+        if (length == 0)
+            return path;
+        if (length < full.size()) {
+            full.resize(length);
+            return full;
+        }
+        full.resize(length);
+    }
+}
+
+}
 
 std::wstring FileSystemPath(std::string_view utf8)
 {
-    std::wstring path = WideFromUtf8(utf8);
-    if (path.size() < MAX_PATH || path.starts_with(L"\\\\?\\"))
+    const std::wstring path = WideFromUtf8(utf8);
+    if (path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\"))
         return path;
-    // The prefix switches off all normalisation, so the path must already be
-    // in its final form: absolute, backslashes only.
-    std::replace(path.begin(), path.end(), L'/', L'\\');
-    if (path.size() > 2 && path[1] == L':' && path[2] == L'\\')
-        return L"\\\\?\\" + path;
-    if (path.starts_with(L"\\\\"))
-        return L"\\\\?\\UNC\\" + path.substr(2);
-    return path;
+    const std::wstring full = FullPath(path);
+    if (full.size() < LongPathFrom)
+        return full;
+    if (full.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
 }

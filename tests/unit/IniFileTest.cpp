@@ -52,3 +52,17 @@ TEST(IniFile, RefusedWriteRaisesIniFileException)
     TIniFile ini(dir.File("no such dir") + "/settings.ini");
     EXPECT_THROW(ini.WriteString("FormatConfig", "SelectedFormat", "Format2"), EIniFileException);
 }
+
+// Bytes outside ASCII in a file without a byte-order mark are the system's
+// ANSI code page to the profile functions: they pass through untouched.
+TEST(IniFile, OtherBytesOfAFileWithoutAMarkStayAsTheyAre)
+{
+    TestDirectory dir;
+    const std::string before = "; caf\xE9 \x82\xA0\r\n[Other]\r\nKey=\x93\xfa\x95\x74\r\n\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n";
+    dir.Write("settings.ini", before);
+    TIniFile(dir.File("settings.ini")).WriteString("FormatConfig", "SelectedFormat", "Format5");
+    std::string expected = before;
+    expected.replace(expected.find("Format2"), 7, "Format5");
+    EXPECT_EQ(dir.Read("settings.ini"), expected);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"});
+}

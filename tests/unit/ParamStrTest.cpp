@@ -1,6 +1,7 @@
 #include "platform/File.h"
 #include "platform/ParamStr.h"
 #include "platform/Path.h"
+#include "tests/unit/TestDirectory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,18 +2,41 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
-const std::string Sep(1, static_cast<char>(std::filesystem::path::preferred_separator));
+constexpr bool OnWindows = std::filesystem::path::preferred_separator == '\\';
+const std::string Sep = OnWindows ? "\\" : "/";
 }
 
 TEST(Path, GetDirectoryName)
 {
-    const std::string root = Sep == "\\" ? "C:\\" : "/";
+    const std::string root = OnWindows ? "C:\\" : "/";
     EXPECT_EQ(TPath::GetDirectoryName(root + "tools" + Sep + "Morvella.exe"), root + "tools");
+    EXPECT_EQ(TPath::GetDirectoryName(root + "tools" + Sep + Sep + "Morvella.exe"), root + "tools");
     EXPECT_EQ(TPath::GetDirectoryName(root + "Morvella.exe"), root);
     EXPECT_EQ(TPath::GetDirectoryName(root + "日本 語" + Sep + "𝄞" + Sep + "x.exe"),
               root + "日本 語" + Sep + "𝄞");
     EXPECT_EQ(TPath::GetDirectoryName("Morvella.exe"), "");
+    EXPECT_EQ(TPath::GetDirectoryName("dir/Morvella.exe"), "dir");
+}
+
+TEST(Path, WindowsRootsStay)
+{
+    if (!OnWindows)
+        GTEST_SKIP() << "drive letters, shares and the \\\\?\\ prefix are Windows spellings";
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"C:\\tools\\Morvella.exe", "C:\\tools"},
+        {"C:/tools/Morvella.exe", "C:/tools"},
+        {"C:\\Morvella.exe", "C:\\"},
+        {"\\\\server\\share\\Morvella.exe", "\\\\server\\share\\"},
+        {"\\\\server\\share\\tools\\Morvella.exe", "\\\\server\\share\\tools"},
+        {"\\\\?\\C:\\Morvella.exe", "\\\\?\\C:\\"},
+        {"\\\\?\\C:\\tools\\Morvella.exe", "\\\\?\\C:\\tools"},
+        {"\\\\?\\UNC\\server\\share\\Morvella.exe", "\\\\?\\UNC\\server\\share\\"},
+    };
+    for (const auto& [path, directory] : cases)
+        EXPECT_EQ(TPath::GetDirectoryName(path), directory) << path;
 }
 
 TEST(Path, CombinePutsOneSeparator)
@@ -22,11 +45,4 @@ TEST(Path, CombinePutsOneSeparator)
     EXPECT_EQ(TPath::Combine("dir" + Sep, "pickeddate.txt"), "dir" + Sep + "pickeddate.txt");
     EXPECT_EQ(TPath::Combine("dir/", "pickeddate.txt"), "dir/pickeddate.txt");
     EXPECT_EQ(TPath::Combine("", "pickeddate.txt"), "pickeddate.txt");
-}
-
-TEST(Path, Utf8RoundTrip)
-{
-    const std::string name = "Mörvella 日付 𝄞.txt";
-    EXPECT_EQ(Utf8FromPath(PathFromUtf8(name)), name);
-    EXPECT_EQ(PathFromUtf8(name).filename(), PathFromUtf8(name));
 }

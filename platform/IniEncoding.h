@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// An INI file's bytes as the text that FindIniValue and SetIniValue work on,
+// and that text back in the file's own encoding, as the profile functions
+// keep it: a file that starts with the UTF-16LE byte-order mark stays UTF-16LE,
+// one with the UTF-8 mark stays UTF-8, any other is in the system's ANSI code
+// page on Windows (UTF-8 elsewhere) and is worked on as it is stored.
+class IniEncoding {
+public:
+    static IniEncoding Of(std::string_view bytes);
+
+    std::string Decode(std::string_view bytes) const;
+    std::string Encode(std::string_view text) const;
+
+    // A UTF-8 name or value as the text spells it, and back.
+    std::string ToText(std::string_view utf8) const;
+    std::string FromText(std::string_view text) const;
+
+private:
+    enum class Kind { Utf8, Utf16Le, Ansi };
+    explicit IniEncoding(Kind kind) : FKind(kind) {}
+    Kind FKind;
+};
