@@ -1,3 +1,4 @@
+#include "tests/e2e/EnvironmentOverride.h"
 #include "tests/e2e/PickerFixture.h"
 #include "platform/win32/UniqueHandle.h"
 #include "tests/e2e/WindowQueries.h"
@@ -22,18 +23,6 @@ std::wstring SystemText(DWORD error)
         text.pop_back();
     return text;
 }
-
-// Sets an environment variable for the pickers started while the object lives.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const wchar_t* name, const wchar_t* value) : FName(name) { SetEnvironmentVariableW(name, value); }
-    ~EnvironmentOverride() { SetEnvironmentVariableW(FName, nullptr); }
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-private:
-    const wchar_t* FName;
-};
 
 }
 
@@ -179,5 +168,50 @@ TEST(ReadOnlyExeDirectory, ShowsTheFailureBoxAndChangesNothing)
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(boxes.front()); }));
     ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
     EXPECT_EQ(picker.WaitForExit(), 0u);
+    EXPECT_EQ(EntriesOf(exeDirectory), before);
+}
+
+// Run by full-disk.sh with the exe on a small file system that it has filled
+// up; left out of the suite's own list. The settings need another line, so
+// the store must grow the file.
+TEST(FullDisk, NothingChangesUntilThereIsRoomAgain)
+{
+    const auto variable = [](const wchar_t* name) {
+        std::wstring value(1024, L'\0');
+        value.resize(GetEnvironmentVariableW(name, value.data(), 1024));
+        return std::filesystem::path(value);
+    };
+    const std::filesystem::path exeDirectory = variable(L"MORVELLA_FULL_DIR");
+    const std::filesystem::path filler = variable(L"MORVELLA_FILLER");
+    ASSERT_FALSE(exeDirectory.empty() || filler.empty()) << "MORVELLA_FULL_DIR and MORVELLA_FILLER name nothing";
+    const auto settings = ReadBytes(exeDirectory / L"settings.ini");
+    const auto picked = ReadBytes(exeDirectory / L"pickeddate.txt");
+    ASSERT_TRUE(settings && picked);
+    const auto before = EntriesOf(exeDirectory);
+    PickerProcess picker(exeDirectory / L"Morvella.exe", exeDirectory, {});
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
+    const HWND calendar = GetDlgItem(window, CalendarView1);
+    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat3), BM_CLICK));
+    ASSERT_TRUE(PostMessageW(calendar, WM_KEYDOWN, VK_RETURN, 1));
+
+    ASSERT_TRUE(WaitUntil([&] { return !picker.MessageBoxes().empty() || !picker.IsRunning(); }));
+    ASSERT_TRUE(Query(window, WM_NULL));
+    const auto boxes = picker.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::wstring message = TextOf(GetDlgItem(boxes.front(), 0xFFFF));
+    EXPECT_TRUE(message.starts_with(FailurePrefix)) << testing::PrintToString(message);
+    EXPECT_NE(message.find(SystemText(ERROR_DISK_FULL)), std::wstring::npos) << testing::PrintToString(message);
+    EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), settings);
+    EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), picked);
+    EXPECT_EQ(EntriesOf(exeDirectory), before);
+
+    ASSERT_TRUE(PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(boxes.front()); }));
+    ASSERT_TRUE(DeleteFileW(filler.c_str())) << GetLastError();
+    ASSERT_TRUE(PostMessageW(calendar, WM_KEYDOWN, VK_RETURN, 1));
+    EXPECT_EQ(picker.WaitForExit(), 0u);
+    EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), DateText(LocalToday(), "ymd", "-"));
+    EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), *settings + "[FormatConfig]\r\nSelectedFormat=Format3\r\n");
     EXPECT_EQ(EntriesOf(exeDirectory), before);
 }

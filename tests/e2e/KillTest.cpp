@@ -1,0 +1,149 @@
+#include "tests/e2e/EnvironmentOverride.h"
+#include "tests/e2e/PickerFixture.h"
+#include "platform/win32/UniqueHandle.h"
+#include "tests/e2e/WindowQueries.h"
+
+#include <map>
+#include <random>
+
+using Lines = std::vector<std::string>;
+using Names = std::vector<std::wstring>;
+
+namespace {
+
+// The steps of a pick the test build can be held at; the n-th time a step is
+// reached belongs to settings.ini (1) or pickeddate.txt (2). What each file
+// must hold once the picker is killed there follows from the order of a pick.
+struct Step {
+    const wchar_t* Name; // empty: a random moment instead
+    bool SettingsNew;
+    bool PickedNew;
+    const wchar_t* LeftBehind; // the file whose temporary sibling the kill leaves, if any
+};
+
+constexpr Step Steps[] = {
+    {L"settings-locked/1", false, false, nullptr},
+    {L"temporary-created/1", false, false, L"settings.ini"},
+    {L"temporary-written/1", false, false, L"settings.ini"},
+    {L"temporary-flushed/1", false, false, L"settings.ini"},
+    {L"replaced/1", true, false, nullptr},
+    {L"temporary-created/2", true, false, L"pickeddate.txt"},
+    {L"temporary-written/2", true, false, L"pickeddate.txt"},
+    {L"temporary-flushed/2", true, false, L"pickeddate.txt"},
+    {L"replaced/2", true, true, nullptr},
+    {L"", false, false, nullptr},
+};
+
+// Spread over every step, and a random moment every tenth round; each round
+// is one start of the picker under Wine, so this is what the suite can afford.
+constexpr int Rounds = 200;
+
+const int Buttons[] = {rbDefault, rbFormat2, rbFormat3, rbFormat4, rbFormat5};
+const char* const Names5[] = {"Default", "Format2", "Format3", "Format4", "Format5"};
+const std::pair<std::string_view, std::string_view> Orders[] = {{"ymd", "/"}, {"ymd", ""}, {"ymd", "-"}, {"mdy", "/"}, {"dmy", "/"}};
+
+// Entries beside the exe that are neither the exe nor the two files, counted
+// per file they belong to; anything else fails the case.
+std::map<std::wstring, int> Leftovers(const std::filesystem::path& directory)
+{
+    std::map<std::wstring, int> count;
+    for (const std::wstring& name : EntriesOf(directory)) {
+        if (name == L"Morvella.exe" || name == L"settings.ini" || name == L"pickeddate.txt")
+            continue;
+        bool known = false;
+        for (const std::wstring target : {L"settings.ini", L"pickeddate.txt"}) {
+            if (name.starts_with(target + L".") && name.ends_with(L".tmp")) {
+                ++count[target];
+                known = true;
+            }
+        }
+        EXPECT_TRUE(known) << "a stranger beside the exe: " << testing::PrintToString(name);
+    }
+    return count;
+}
+
+}
+
+class PickerKill : public PickerFixture {
+protected:
+    PickerKill() { FBuiltExe = MORVELLA_TEST_HOOKS_EXE; }
+};
+
+// Whenever a pick is killed, each file is whole, old or new, with every other
+// line of the settings intact, and at most the killed run's own temporary file
+// is left; the next run clears it.
+TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
+{
+    const std::wstring eventName = L"MorvellaTestPaused-" + std::to_wstring(GetCurrentProcessId());
+    const UniqueKernelHandle paused(CreateEventW(nullptr, TRUE, FALSE, eventName.c_str()));
+    ASSERT_TRUE(paused);
+    const EnvironmentOverride eventVariable(L"MORVELLA_TEST_PAUSED_EVENT", eventName.c_str());
+    const std::string head = "; kept as it is\r\n[Other]\r\nKey = Value \r\n\r\n[FormatConfig]\r\n";
+    const std::string tail = "[Tail]\r\nx=1\r\n";
+    WriteBytes(SettingsFile(), head + "SelectedFormat=Default\r\n" + tail);
+    WriteBytes(PickedFile(), "2000/01/01");
+    const auto today = LocalToday();
+    std::mt19937 random(std::random_device{}());
+    std::size_t stored = 0;
+
+    for (int round = 0; round < Rounds; ++round) {
+        const Step& step = Steps[round % std::size(Steps)];
+        const std::size_t option = (stored + 1 + round % 4) % 5;
+        const unsigned delay = random() % 40;
+        SCOPED_TRACE("round " + std::to_string(round) + ", step " + testing::PrintToString(std::wstring(step.Name)) +
+                     ", delay " + std::to_string(delay));
+        const EnvironmentOverride pause(L"MORVELLA_TEST_PAUSE", step.Name);
+        ResetEvent(paused.get());
+        const auto pickedBefore = ReadBytes(PickedFile());
+        const std::string pickedNew = DateText(today, Orders[option].first, Orders[option].second);
+
+        PickerProcess picker(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), {});
+        HWND window = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
+        const HWND button = GetDlgItem(window, Buttons[option]);
+        ASSERT_TRUE(Query(button, BM_CLICK));
+        ASSERT_TRUE(WaitUntil([&] { return Query(button, BM_GETCHECK) == BST_CHECKED; }));
+        ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
+        if (*step.Name) {
+            ASSERT_EQ(WaitForSingleObject(paused.get(), static_cast<DWORD>(DefaultTimeout.count())), WAIT_OBJECT_0);
+        } else {
+            Sleep(delay);
+        }
+        const UniqueKernelHandle process(OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, picker.Id()));
+        ASSERT_TRUE(process);
+        TerminateProcess(process.get(), 1);
+        ASSERT_EQ(WaitForSingleObject(process.get(), static_cast<DWORD>(DefaultTimeout.count())), WAIT_OBJECT_0);
+
+        const auto picked = ReadBytes(PickedFile());
+        const std::string storedLine = SettingsLines().size() > 5 ? SettingsLines()[4] : "";
+        const std::string oldLine = "SelectedFormat=" + std::string(Names5[stored]);
+        const std::string newLine = "SelectedFormat=" + std::string(Names5[option]);
+        if (*step.Name) {
+            EXPECT_EQ(picked, step.PickedNew ? pickedNew : pickedBefore);
+            EXPECT_EQ(storedLine, step.SettingsNew ? newLine : oldLine);
+        } else {
+            EXPECT_TRUE(picked == pickedBefore || picked == pickedNew) << picked.value_or("(none)");
+            EXPECT_TRUE(storedLine == oldLine || storedLine == newLine) << storedLine;
+        }
+        EXPECT_EQ(ReadBytes(SettingsFile()), head + storedLine + "\r\n" + tail);
+        if (storedLine == newLine)
+            stored = option;
+
+        const auto left = Leftovers(ExeDirectory());
+        for (const auto& [target, count] : left)
+            EXPECT_LE(count, 1) << testing::PrintToString(target);
+        if (step.LeftBehind) {
+            EXPECT_EQ(left.count(step.LeftBehind), 1u) << "the killed run's own temporary file";
+        }
+        if (HasFailure())
+            return;
+    }
+
+    // A run to the end clears whatever the last killed one left.
+    const EnvironmentOverride noPause(L"MORVELLA_TEST_PAUSE", L"");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(today, Orders[stored].first, Orders[stored].second));
+    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+}
