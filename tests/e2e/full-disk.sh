@@ -23,7 +23,16 @@ fi
 exe_dir="$work/disk/exe dir"
 mkdir "$exe_dir"
 cp "$picker" "$exe_dir/Morvella.exe"
-printf '[Other]\r\nKey=Value\r\n\r\n[More]\r\nx=1\r\n' >"$exe_dir/settings.ini"
+# Just under a page of other sections: the stored option must take the file
+# past it, onto a page the file system no longer has.
+{
+    printf '[Other]\r\nKey=Value\r\n\r\n[More]\r\n'
+    i=0
+    while [ $i -lt 337 ]; do
+        printf 'k%03d=value\r\n' $i
+        i=$((i + 1))
+    done
+} >"$exe_dir/settings.ini"
 printf '2000/01/01' >"$exe_dir/pickeddate.txt"
 # Every block taken: the next byte written on this file system fails.
 dd if=/dev/zero of="$work/disk/filler" bs=4096 >/dev/null 2>&1 || true

@@ -48,3 +48,25 @@ TEST(Settings, RefusedStoreIsSwallowed)
     StoreOption(settings, "Format5"); // noexcept: a throw would terminate the test
     EXPECT_TRUE(dir.Entries().empty());
 }
+
+// Past the old 260-character limit the settings are read and stored as the
+// picked-date file is written.
+TEST(Settings, StoredAndReadInAFolderPastTheOldLimit)
+{
+    TestDirectory dir;
+    std::string deep = dir.Path();
+    while (deep.size() < 300)
+        deep = TPath::Combine(deep, "設定のフォルダー 0123456789");
+    std::filesystem::create_directories(PathFromUtf8(deep));
+    {
+        TIniFile settings(SettingsPath(deep));
+        StoreOption(settings, "Format4");
+    }
+    EXPECT_EQ(ReadStoredOption(deep), 3u);
+    {
+        TIniFile settings(SettingsPath(deep));
+        StoreOption(settings, "Format2");
+    }
+    EXPECT_EQ(ReadStoredOption(deep), 1u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathFromUtf8(deep)), {}), 1);
+}
