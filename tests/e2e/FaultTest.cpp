@@ -127,13 +127,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ShippedPicker, CarriesNoTestHook)
 {
-    const std::wstring_view name = L"MORVELLA_TEST_FAULT";
-    const std::string marker(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(wchar_t));
     const auto shipped = ReadBytes(BuiltFile(MORVELLA_EXE));
     const auto hooked = ReadBytes(BuiltFile(MORVELLA_TEST_HOOKS_EXE));
     ASSERT_TRUE(shipped && hooked);
-    EXPECT_EQ(shipped->find(marker), std::string::npos);
-    EXPECT_NE(hooked->find(marker), std::string::npos);
+    for (const std::wstring_view name : {L"MORVELLA_TEST_FAULT", L"MORVELLA_TEST_PAUSE"}) {
+        const std::string marker(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(wchar_t));
+        EXPECT_EQ(shipped->find(marker), std::string::npos) << testing::PrintToString(std::wstring(name));
+        EXPECT_NE(hooked->find(marker), std::string::npos) << testing::PrintToString(std::wstring(name));
+    }
+    EXPECT_EQ(shipped->find("temporary-written"), std::string::npos);
 }
 
 // Run by readonly-exe-dir.sh as a user who cannot write the directory it
