@@ -1,6 +1,7 @@
-# Fails when a source includes a header of a layer above its own, when
-# portable code reaches for Win32, or when a folder's include path is
-# exported again. Run with -DROOT=<project root>.
+# Fails when a source includes a header of a layer above its own, when the
+# window layer reaches up to its application object, when portable code
+# reaches for Win32, or when a folder's include path is exported again.
+# Run with -DROOT=<project root>.
 #
 # The layers, each with what it may include:
 #   platform        platform
@@ -48,6 +49,12 @@ foreach(source IN LISTS sources)
       string(REGEX MATCH "^[^/]+" target "${header}")
       if(NOT target IN_LIST allowed_${layer})
         list(APPEND problems "${source}: includes \"${header}\" from a layer above its own")
+      endif()
+      # The application hands down what the window layer needs from it (the
+      # error handler, the boxes' owner and title): nothing below reaches up.
+      if(header STREQUAL "toolkit/Application.h" AND layer MATCHES "^(toolkit|calendar_win32)$"
+         AND NOT source MATCHES "^toolkit/Application\\.")
+        list(APPEND problems "${source}: reaches up to the application, which hands down what the window layer needs")
       endif()
       if(portable AND header MATCHES "/win32/")
         list(APPEND problems "${source}: portable code includes \"${header}\"")

@@ -2,6 +2,7 @@
 
 #include "platform/ParamStr.h"
 #include "platform/win32/Unicode.h"
+#include "toolkit/Dialogs.h"
 
 #include <commctrl.h>
 
@@ -9,15 +10,19 @@
 
 namespace {
 
-// For errors outside our family, and for when the box itself cannot be built.
-void ShowUnexpectedError() noexcept
+// For errors outside our family, and for when the error's own text cannot be built.
+constexpr const wchar_t* UnexpectedErrorText = L"予期しないエラーが発生しました。";
+
+// An error that escaped a handler: reported, and the message loop goes on.
+void ReportCallbackException() noexcept
 {
-    std::wstring title;
     try {
-        title = WideFromUtf8(Application->Title);
+        throw;
+    } catch (const Exception& error) {
+        Application->ShowException(error);
     } catch (...) {
+        ShowErrorBox(UnexpectedErrorText);
     }
-    MessageBoxW(Application->MainWindow(), L"予期しないエラーが発生しました。", title.c_str(), MB_ICONERROR | MB_OK);
 }
 
 } // namespace
@@ -48,9 +53,10 @@ std::wstring ErrorBoxText(std::string_view message)
 
 TApplication::TApplication()
 {
+    SetCallbackErrorHandler(&ReportCallbackException);
     // A box without a title is better than no program at all.
     try {
-        Title = ApplicationTitle(ParamStr(0));
+        SetBoxTitle(ApplicationTitle(ParamStr(0)));
     } catch (...) {
     }
 }
@@ -65,8 +71,11 @@ void TApplication::Initialize()
 void TApplication::Adopt(std::unique_ptr<TForm> form)
 {
     FForms.reserve(FForms.size() + 1);
-    if (!FMainForm)
+    if (!FMainForm) {
+        form->OnGone = [this] { Terminate(); };
+        SetBoxOwner(form.get());
         FMainForm = form.get();
+    }
     FForms.push_back(std::move(form));
 }
 
@@ -98,20 +107,8 @@ void TApplication::Terminate() noexcept
 void TApplication::ShowException(const Exception& error) const noexcept
 {
     try {
-        MessageBoxW(MainWindow(), ErrorBoxText(error.Message).c_str(), WideFromUtf8(Title).c_str(),
-                    MB_ICONERROR | MB_OK);
+        ShowErrorBox(ErrorBoxText(error.Message).c_str());
     } catch (...) {
-        ShowUnexpectedError();
-    }
-}
-
-void HandleCallbackException() noexcept
-{
-    try {
-        throw;
-    } catch (const Exception& error) {
-        Application->ShowException(error);
-    } catch (...) {
-        ShowUnexpectedError();
+        ShowErrorBox(UnexpectedErrorText);
     }
 }

@@ -10,7 +10,9 @@
 #include <vector>
 
 // The one application object: owns the forms, runs the message loop and
-// shows errors that nobody else handled.
+// shows errors that nobody else handled. It hands down to the window layer
+// what that needs from it: the boxes' owner and title, the error handler of
+// every window procedure, and the end of the loop when the main form goes.
 class TApplication {
 public:
     TApplication();
@@ -41,14 +43,11 @@ public:
     // The default error box for an error nobody handled.
     void ShowException(const Exception& error) const noexcept;
 
-    TForm* MainForm() const noexcept { return FMainForm; }
-    HWND MainWindow() const noexcept { return FMainForm ? FMainForm->Handle() : nullptr; }
-
     bool MainFormOnTaskBar = false;
-    std::string Title;
 
 private:
     void Adopt(std::unique_ptr<TForm> form);
+    HWND MainWindow() const noexcept { return FMainForm ? FMainForm->Handle() : nullptr; }
 
     std::vector<std::unique_ptr<TForm>> FForms;
     TForm* FMainForm = nullptr;

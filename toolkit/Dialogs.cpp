@@ -1,10 +1,39 @@
 #include "toolkit/Dialogs.h"
 
-#include "toolkit/Application.h"
 #include "platform/win32/Unicode.h"
+#include "toolkit/WinControl.h"
+
+#include <string>
+
+namespace {
+
+std::wstring boxTitle;
+// The window, not its handle: the handle is gone once the window is destroyed.
+const TWinControl* boxOwner = nullptr;
+
+HWND OwnerWindow() noexcept
+{
+    return boxOwner ? boxOwner->Handle() : nullptr;
+}
+
+} // namespace
+
+void SetBoxTitle(std::string_view title)
+{
+    boxTitle = WideFromUtf8(title);
+}
+
+void SetBoxOwner(const TWinControl* window) noexcept
+{
+    boxOwner = window;
+}
 
 void ShowMessage(std::string_view text)
 {
-    MessageBoxW(Application->MainWindow(), WideFromUtf8(text).c_str(), WideFromUtf8(Application->Title).c_str(),
-                MB_OK);
+    MessageBoxW(OwnerWindow(), WideFromUtf8(text).c_str(), boxTitle.c_str(), MB_OK);
+}
+
+void ShowErrorBox(const wchar_t* text) noexcept
+{
+    MessageBoxW(OwnerWindow(), text, boxTitle.c_str(), MB_ICONERROR | MB_OK);
 }

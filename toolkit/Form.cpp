@@ -1,6 +1,5 @@
 #include "toolkit/Form.h"
 
-#include "toolkit/Application.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Unicode.h"
 #include "platform/Dpi.h"
@@ -82,8 +81,8 @@ void TForm::Close()
         break;
     case TCloseAction::Hide:
         ShowWindow(Handle(), SW_HIDE);
-        if (Application->MainForm() == this)
-            Application->Terminate();
+        if (OnGone)
+            OnGone();
         break;
     case TCloseAction::Minimize:
         ShowWindow(Handle(), SW_MINIMIZE);
@@ -163,8 +162,8 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         result = 0;
         return true;
     case WM_DESTROY:
-        if (Application->MainForm() == this)
-            Application->Terminate();
+        if (OnGone)
+            OnGone();
         return false;
     default:
         return false;

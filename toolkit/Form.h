@@ -29,6 +29,9 @@ public:
 
     std::function<void()> OnShow;
     TCloseEvent OnClose;
+    // Runs when the window leaves the screen for good: hidden by closing, or
+    // destroyed. The application ends its message loop here for the main form.
+    std::function<void()> OnGone;
 
 protected:
     // Each form moves and resizes its own controls to the new DPI; the

@@ -2,6 +2,25 @@
 
 #include "platform/win32/SystemError.h"
 
+#include <utility>
+
+namespace {
+
+TCallbackErrorHandler callbackErrorHandler = nullptr;
+
+} // namespace
+
+TCallbackErrorHandler SetCallbackErrorHandler(TCallbackErrorHandler handler) noexcept
+{
+    return std::exchange(callbackErrorHandler, handler);
+}
+
+void HandleCallbackException() noexcept
+{
+    if (callbackErrorHandler)
+        callbackErrorHandler();
+}
+
 TWinControl::~TWinControl()
 {
     if (FHandle) {

@@ -31,6 +31,11 @@ private:
     HWND FHandle = nullptr;
 };
 
-// Reports the exception in flight to the application's handler (the default
-// error box). Called from inside a catch block at a Win32 callback boundary.
+// What a Win32 callback boundary does with the exception in flight; called
+// from inside the catch block. The application hands down its default error
+// box; before it has, the error goes unreported. Returns the handler before.
+using TCallbackErrorHandler = void (*)() noexcept;
+TCallbackErrorHandler SetCallbackErrorHandler(TCallbackErrorHandler handler) noexcept;
+
+// Passes the exception in flight to the handler. Called from inside a catch block.
 void HandleCallbackException() noexcept;

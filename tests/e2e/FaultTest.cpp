@@ -105,6 +105,9 @@ TEST_P(PickerFault, ReachesTheErrorBoxAndTheExitCodeStaysZero)
     HWND box = nullptr;
     ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
     EXPECT_EQ(MessageText(box), GetParam().Message);
+    if (GetParam().InHandler) {
+        EXPECT_EQ(GetWindow(box, GW_OWNER), FWindow);
+    }
     ASSERT_NO_FATAL_FAILURE(PressOk(box));
     if (GetParam().InHandler) {
         ASSERT_NO_FATAL_FAILURE(Settle());
