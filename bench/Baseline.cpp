@@ -1,14 +1,16 @@
 // The least a program can do to show the picker's window: the same caption,
 // styles and client size, painted in the button face, gone on a click or key.
 // It sets the floor that the picker's start-up and exit are measured against.
+#include "ui/PickerDesign.h"
+
 #include <windows.h>
+
+#include <iterator>
 
 namespace {
 
 constexpr wchar_t className[] = L"MorvellaBaseline";
 constexpr DWORD windowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
-constexpr int clientWidth = 361;
-constexpr int clientHeight = 439;
 
 LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -39,9 +41,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     if (!RegisterClassExW(&windowClass))
         return 1;
 
-    RECT bounds{0, 0, clientWidth, clientHeight};
+    RECT bounds{0, 0, PickerDesign::ClientWidth, PickerDesign::ClientHeight};
     AdjustWindowRectEx(&bounds, windowStyle, FALSE, 0);
-    const HWND window = CreateWindowExW(0, className, L"Morvella", windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    wchar_t caption[32]{};
+    MultiByteToWideChar(CP_UTF8, 0, PickerDesign::Caption.data(), static_cast<int>(PickerDesign::Caption.size()),
+                        caption, static_cast<int>(std::size(caption)) - 1);
+    const HWND window = CreateWindowExW(0, className, caption, windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                         bounds.right - bounds.left, bounds.bottom - bounds.top, nullptr, nullptr,
                                         instance, nullptr);
     if (!window)

@@ -4,28 +4,18 @@
 // the calendar sits, with no logic behind them. Measured beside the picker and
 // the bare window, it shows how much of the picker's start-up is the price of
 // its controls on this platform and how much is its own work.
+#include "ui/PickerDesign.h"
+
 #include <windows.h>
 #include <commctrl.h>
 
-#include <iterator>
+#include <string>
+#include <string_view>
 
 namespace {
 
 constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
-constexpr int clientWidth = 361;
-constexpr int clientHeight = 439;
-constexpr RECT calendarBounds{8, 8, 354, 377};
-
-struct Option {
-    const wchar_t* caption;
-    RECT bounds;
-};
-constexpr Option options[] = {
-    {L"yyyy/mm/dd", {16, 392, 129, 409}}, {L"yy/mm/dd", {135, 392, 248, 409}},
-    {L"mm/dd/yyyy", {247, 392, 360, 409}}, {L"dd/mm/yyyy", {16, 415, 129, 432}},
-    {L"dd/mm/yy", {135, 415, 248, 432}},
-};
 
 HFONT font;
 
@@ -78,13 +68,22 @@ ATOM Register(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HBRUSH
     return RegisterClassExW(&windowClass);
 }
 
-HWND CreateChild(const wchar_t* className, const wchar_t* text, DWORD style, const RECT& bounds, HWND parent,
-                 int id, UINT dpi)
+std::wstring Wide(std::string_view text)
 {
-    return CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, Scale(bounds.left, dpi),
-                           Scale(bounds.top, dpi), Scale(bounds.right - bounds.left, dpi),
-                           Scale(bounds.bottom - bounds.top, dpi), parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    const int length = static_cast<int>(text.size());
+    std::wstring wide(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(), length, nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), length, wide.data(), static_cast<int>(wide.size()));
+    return wide;
+}
+
+HWND CreateChild(const wchar_t* className, DWORD style, const PickerDesign::Control& design, HWND parent, UINT dpi)
+{
+    const PickerDesign::Placement& bounds = design.Bounds;
+    return CreateWindowExW(0, className, Wide(design.Caption).c_str(), WS_CHILD | WS_VISIBLE | style,
+                           Scale(bounds.Left, dpi), Scale(bounds.Top, dpi), Scale(bounds.Width, dpi),
+                           Scale(bounds.Height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.Id)),
+                           GetModuleHandleW(nullptr), nullptr);
 }
 
 }
@@ -97,13 +96,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
         || !Register(instance, L"MorvellaFloorBlank", BlankProc, nullptr))
         return 1;
 
-    const HWND form = CreateWindowExW(formExStyle, L"MorvellaFloorForm", L"Morvella", formStyle, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
-                                      nullptr);
+    const HWND form = CreateWindowExW(formExStyle, L"MorvellaFloorForm", Wide(PickerDesign::Caption).c_str(),
+                                      formStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr,
+                                      nullptr, instance, nullptr);
     if (!form)
         return 1;
     const UINT dpi = GetDpiForWindow(form);
-    RECT frame{0, 0, Scale(clientWidth, dpi), Scale(clientHeight, dpi)};
+    RECT frame{0, 0, Scale(PickerDesign::ClientWidth, dpi), Scale(PickerDesign::ClientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, formStyle, FALSE, formExStyle, dpi);
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -113,13 +112,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     lstrcpynW(logFont.lfFaceName, L"Segoe UI", LF_FACESIZE);
     font = CreateFontIndirectW(&logFont);
 
-    const HWND blank = CreateChild(L"MorvellaFloorBlank", L"", WS_TABSTOP | WS_GROUP, calendarBounds, form, 100, dpi);
-    for (int i = 0; i < static_cast<int>(std::size(options)); ++i) {
-        const HWND button = CreateChild(WC_BUTTONW, options[i].caption,
-                                        BS_AUTORADIOBUTTON | (i == 0 ? WS_TABSTOP | WS_GROUP : 0),
-                                        options[i].bounds, form, 101 + i, dpi);
+    const HWND blank = CreateChild(L"MorvellaFloorBlank", WS_TABSTOP | WS_GROUP, PickerDesign::Calendar, form, dpi);
+    for (const PickerDesign::Control& design : PickerDesign::FormatButtons) {
+        const bool first = &design == &PickerDesign::FormatButtons.front();
+        const HWND button =
+            CreateChild(WC_BUTTONW, BS_AUTORADIOBUTTON | (first ? WS_TABSTOP | WS_GROUP : 0), design, form, dpi);
         SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        if (i == 0)
+        if (first)
             SendMessageW(button, BM_SETCHECK, BST_CHECKED, 0);
     }
     ShowWindow(form, showCommand);

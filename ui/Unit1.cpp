@@ -9,6 +9,7 @@
 #include "platform/Path.h"
 #include "core/Pick.h"
 #include "core/Settings.h"
+#include "ui/PickerDesign.h"
 
 TForm1* Form1 = nullptr;
 
@@ -19,16 +20,28 @@ std::string ExecutableDirectory()
     return TPath::GetDirectoryName(ParamStr(0));
 }
 
+RECT Bounds(const PickerDesign::Placement& design)
+{
+    return {design.Left, design.Top, design.Left + design.Width, design.Top + design.Height};
+}
+
+// The first button starts the group.
+TRadioButton FormatButton(HWND parent, std::size_t row)
+{
+    const PickerDesign::Control& design = PickerDesign::FormatButtons[row];
+    return TRadioButton(parent, design.Id, Bounds(design.Bounds), design.Caption, row == 0);
+}
+
 } // namespace
 
 TForm1::TForm1()
-    : TForm("TForm1", "Morvella", 361, 439),
-      CalendarView1(Handle(), 100, {8, 8, 354, 377}),
-      rbDefault(Handle(), 101, {16, 392, 129, 409}, FormatOptions[0].Pattern, true),
-      rbFormat2(Handle(), 102, {135, 392, 248, 409}, FormatOptions[1].Pattern),
-      rbFormat3(Handle(), 103, {247, 392, 360, 409}, FormatOptions[2].Pattern),
-      rbFormat4(Handle(), 104, {16, 415, 129, 432}, FormatOptions[3].Pattern),
-      rbFormat5(Handle(), 105, {135, 415, 248, 432}, FormatOptions[4].Pattern)
+    : TForm("TForm1", PickerDesign::Caption, PickerDesign::ClientWidth, PickerDesign::ClientHeight),
+      CalendarView1(Handle(), PickerDesign::Calendar.Id, Bounds(PickerDesign::Calendar.Bounds)),
+      rbDefault(FormatButton(Handle(), 0)),
+      rbFormat2(FormatButton(Handle(), 1)),
+      rbFormat3(FormatButton(Handle(), 2)),
+      rbFormat4(FormatButton(Handle(), 3)),
+      rbFormat5(FormatButton(Handle(), 4))
 {
     rbDefault.SetChecked(true);
     OnShow = [this] { FormShow(); };

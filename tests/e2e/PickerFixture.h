@@ -4,6 +4,7 @@
 #include "calendar/win32/CalendarMessages.h"
 #include "tests/e2e/PickerProcess.h"
 #include "tests/e2e/TestFolder.h"
+#include "ui/PickerDesign.h"
 
 #include <windows.h>
 
@@ -17,13 +18,14 @@
 inline constexpr std::wstring_view FailurePrefix =
     L"\u30d5\u30a1\u30a4\u30eb\u306e\u4fdd\u5b58\u306b\u5931\u6557\u3057\u307e\u3057\u305f: ";
 
+// The picker's controls by the names its form gives them.
 enum ControlId : int {
-    CalendarView1 = 100,
-    rbDefault = 101,
-    rbFormat2 = 102,
-    rbFormat3 = 103,
-    rbFormat4 = 104,
-    rbFormat5 = 105,
+    CalendarView1 = PickerDesign::Calendar.Id,
+    rbDefault = PickerDesign::FormatButtons[0].Id,
+    rbFormat2 = PickerDesign::FormatButtons[1].Id,
+    rbFormat3 = PickerDesign::FormatButtons[2].Id,
+    rbFormat4 = PickerDesign::FormatButtons[3].Id,
+    rbFormat5 = PickerDesign::FormatButtons[4].Id,
 };
 
 // Each case gets its own copy of the picker in a fresh directory and drives
