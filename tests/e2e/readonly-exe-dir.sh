@@ -6,6 +6,7 @@ set -eu
 driver=$1
 picker=$2
 display=":$(cat "$3")"
+prefix_setup=$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-prefix.sh
 
 as_user=
 if [ "$(id -u)" -eq 0 ]; then
@@ -27,7 +28,6 @@ in_prefix() {
         LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
         MORVELLA_READONLY_DIR="Z:$(echo "$work/exe dir" | tr / '\\')" "$@"
 }
-quiet() { "$@" </dev/null >/dev/null 2>&1; }
 
 cleanup() {
     in_prefix wineserver -k >/dev/null 2>&1 || true
@@ -36,14 +36,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# As wine-run does: the server and its helpers start detached from ctest's pipes.
-quiet in_prefix wineboot -i
-quiet in_prefix wineserver -w
-quiet in_prefix wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-quiet in_prefix wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
-quiet in_prefix wineserver -w
-quiet in_prefix wineserver -p
-quiet in_prefix wine cmd /c exit
+in_prefix "$prefix_setup"
 # A filter that matches nothing passes too: the one case must have run and passed.
 in_prefix wine "$driver" --gtest_filter='ReadOnlyExeDirectory.*' >"$work/out.txt" 2>&1 || true
 cat "$work/out.txt"

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Makes the Wine prefix $WINEPREFIX ready for our programs, once: created,
+# Wine drawing its own window frames (Xvfb has no window manager, and without
+# this Wine keeps a process alive for seconds after its window closes), at
+# 96 dpi. Then starts the prefix's lasting server and its helper processes,
+# detached from the caller's streams: they outlive every program, and would
+# otherwise hold the pipes of whoever started them (ctest) open.
+# Usage: WINEPREFIX=DIR wine-prefix.sh   (DISPLAY set first where windows will show)
+set -eu
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine derives the Windows locale from these; pinned so a test's registry
+# settings are not replaced by the caller's.
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+quiet() { "$@" </dev/null >/dev/null 2>&1; }
+
+if [ ! -f "$WINEPREFIX/.morvella-ready" ]; then
+    quiet wineboot -i
+    quiet wineserver -w
+    quiet wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
+    quiet wineserver -w
+    touch "$WINEPREFIX/.morvella-ready"
+fi
+# Declines when a server is running already, which is as good.
+if quiet wineserver -p; then
+    quiet wine cmd /c exit
+fi
