@@ -1,16 +1,18 @@
 #!/bin/bash
-# Builds Morvella.exe and the bare baseline window with the same toolchain and
-# flags, then times both under Wine in a display of their own, in interleaved
-# pairs, and writes bench/results.md. Installs what is missing.
-# Usage: bench/run.sh [PAIRS]   (default 31; more pairs steady the medians on a busy machine)
+# Builds Morvella.exe, the bare window and the picker's controls alone with
+# the same toolchain and flags, and the measuring program natively; times the
+# three under Wine in a display of their own, in interleaved rounds, and
+# writes bench/results.md. Installs what is missing.
+# Usage: bench/run.sh [ROUNDS]   (default 31; more rounds steady the medians on a busy machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_missing cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
     wine wine64 xvfb xauth libx11-dev libxtst-dev
 
-pairs=${1:-31}
+rounds=${1:-31}
 build=$PWD/build/bench-win64
+timer_build=$PWD/build/bench-host
 # Builds and tests of others on the same machine would otherwise set the pace;
 # everything started from here (X server, Wine, the programs) inherits this.
 nice_level=0
@@ -20,61 +22,33 @@ fi
 
 # Tests are not needed here; the flags stay those of the win64 preset.
 cmake --preset win64 -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING=OFF >/dev/null
-targets=(MorvellaBaseline MorvellaControlsFloor)
-[ -f app/CMakeLists.txt ] && targets+=(Morvella)
-cmake --build "$build" --target "${targets[@]}"
-g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Werror bench/PickerTimer.cpp -o "$build/PickerTimer" -lXtst -lX11
+cmake --build "$build" --target Morvella MorvellaBaseline MorvellaControlsFloor
+cmake -S . -B "$timer_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DMORVELLA_BENCH_TIMER=ON >/dev/null
+cmake --build "$timer_build" --target PickerTimer
 
-export WINEPREFIX=$build/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
-quiet() { "$@" </dev/null >/dev/null 2>&1; }
-
+export WINEPREFIX=$build/wineprefix
 cleanup() {
-    WINEPREFIX=$build/wineprefix quiet wineserver -k || true
+    wineserver -k </dev/null >/dev/null 2>&1 || true
     cmake/xvfb-stop.sh "$build/xvfb.display" "$build/xvfb.pid"
 }
 trap cleanup EXIT
 cmake/xvfb-start.sh "$build/xvfb.display" "$build/xvfb.pid"
 export DISPLAY=":$(cat "$build/xvfb.display")"
-
-if [ ! -f "$WINEPREFIX/.bench-ready" ]; then
-    echo "Creating the Wine prefix $WINEPREFIX"
-    quiet wineboot -i
-    quiet wineserver -w
-    # Without a window manager, Wine keeps a process alive for seconds after
-    # its window closes unless it draws the frame itself.
-    quiet wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-    quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
-    quiet wineserver -w
-    touch "$WINEPREFIX/.bench-ready"
-fi
 # A lasting server with its helper processes already up, as on a desktop
 # where Wine has run before: the benchmark times the programs, not Wine's boot.
-# (It declines when one is running already, which is as good.)
-setsid wineserver -p </dev/null >/dev/null 2>&1 || true
-quiet wine cmd /c exit
+cmake/wine-prefix.sh
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 picker=$build/app/Morvella.exe
-baseline=$build/bench/MorvellaBaseline.exe
-controls=$build/bench/MorvellaControlsFloor.exe
 table=$build/results.table
-# The picker and its controls alone count as painted once the calendar's face
-# (top left and bottom left) and the inside of a radio button are drawn, not
-# just the form's background.
-picker_probes=(--picker-probe 12,13=ffffff --picker-probe 12,368=ffffff --picker-probe 142,399=ffffff)
-if [ -f "$picker" ]; then
-    "$build/PickerTimer" --picker "$picker" --baseline "$baseline" --controls-alone "$controls" \
-        --pairs "$pairs" "${picker_probes[@]}" | tee "$table"
-else
-    echo "No Morvella.exe yet: timing the baseline alone, results.md left as it is." >&2
-    "$build/PickerTimer" --baseline "$baseline" --pairs "$pairs"
-    exit 0
-fi
+"$timer_build/bench/timer/PickerTimer" --picker "$picker" --baseline "$build/bench/MorvellaBaseline.exe" \
+    --controls-alone "$build/bench/MorvellaControlsFloor.exe" --rounds "$rounds" | tee "$table"
 
+compiler=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
 {
-    echo "# Benchmark: Morvella.exe against a bare Win32 window"
+    echo "# Benchmark: Morvella.exe against a bare window and its controls alone"
     echo
     echo "Produced by \`bench/run.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
     echo
@@ -82,8 +56,8 @@ memory=$(awk '/^MemTotal/ { printf "%.1f GiB", $2 / 1048576 }' /proc/meminfo)
     echo "- System: Debian $(cat /etc/debian_version), Linux $(uname -r) $(uname -m)"
     echo "- Wine: $(wine --version), Xvfb display without a window manager, a lasting wineserver"
     echo "- Load: $(cut -d' ' -f1-3 /proc/loadavg) (1, 5, 15 min) at the end; the benchmark ran at nice $nice_level"
-    echo "- Toolchain: $(x86_64-w64-mingw32-g++-posix --version | head -n 1), MinSizeRel"
-    echo "- Source: commit $(git rev-parse --short HEAD)$(git status --porcelain -- app ui core platform | grep -q . && echo ', with uncommitted changes in app, ui, core or platform')"
+    echo "- Toolchain: $("$compiler" --version | head -n 1), MinSizeRel"
+    echo "- Source: commit $(git rev-parse --short HEAD)$(git status --porcelain -- app ui core calendar toolkit platform | grep -q . && echo ', with uncommitted changes in the product')"
     echo
     cat "$table"
 } >bench/results.md

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+
+// What to time and how often, from the command line.
+struct Options {
+    std::filesystem::path wine;
+    std::filesystem::path picker;
+    // A bare window: the floor of any program's start and exit.
+    std::filesystem::path baseline;
+    // The picker's window and controls with no logic: the floor of this window.
+    std::filesystem::path controlsAlone;
+    int rounds = 15;
+    int warmups = 2;
+    // How long a person reads the window before acting.
+    std::chrono::milliseconds settle{300};
+};
+
+// Throws std::runtime_error with the usage when the arguments do not fit.
+Options ParseOptions(int argc, char** argv);

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A scratch folder per run, so every start sees a fresh copy and no old file.
+class ScratchCopy {
+public:
+    explicit ScratchCopy(const std::filesystem::path& exe);
+    ScratchCopy(const ScratchCopy&) = delete;
+    ScratchCopy& operator=(const ScratchCopy&) = delete;
+    ~ScratchCopy();
+
+    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& exe() const { return exe_; }
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path exe_;
+};
+
+// A copy started under Wine in its own folder, with no streams; killed if a
+// run is abandoned half-way.
+class Child {
+public:
+    Child(const std::filesystem::path& wine, const ScratchCopy& copy);
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child();
+
+    pid_t pid() const { return pid_; }
+
+    // Waits up to the given time for the end; true when it has ended.
+    bool waitFor(std::chrono::milliseconds timeout);
+
+    struct Ending {
+        int exitCode;
+        long peakKiB;
+    };
+    // Reaps the ended process.
+    Ending reap();
+
+private:
+    pid_t pid_ = 0;
+    int pidfd_ = -1;
+};
+
+// The Wine process that runs the program: the child itself, as the wine
+// script and loader exec in place; searched for in case a Wine version starts
+// the program elsewhere.
+pid_t FindProgramProcess(pid_t child, const std::string& exePath);
+
+// VmHWM of a live process in KiB, or nothing once it has gone.
+std::optional<long> ResidentPeakKiB(pid_t pid);
