@@ -16,6 +16,9 @@ scripts/fuzz.sh 15
 # Two builds of the committed tree give the same bytes.
 scripts/reproducible.sh
 
+# README's Windows build, with MSYS2's plain tool names.
+scripts/plain-tool-names.sh
+
 cmake --preset win64
 cmake --build --preset win64
 ctest --preset win64 -j2
