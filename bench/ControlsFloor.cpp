@@ -4,6 +4,7 @@
 // the calendar sits, with no logic behind them. Measured beside the picker and
 // the bare window, it shows how much of the picker's start-up is the price of
 // its controls on this platform and how much is its own work.
+#include "platform/Dpi.h"
 #include "ui/PickerDesign.h"
 
 #include <windows.h>
@@ -18,8 +19,6 @@ constexpr DWORD formStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZ
 constexpr DWORD formExStyle = WS_EX_CONTROLPARENT;
 
 HFONT font;
-
-int Scale(int value, UINT dpi) { return MulDiv(value, static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI); }
 
 LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -81,9 +80,10 @@ HWND CreateChild(const wchar_t* className, DWORD style, const PickerDesign::Cont
 {
     const PickerDesign::Placement& bounds = design.Bounds;
     return CreateWindowExW(0, className, Wide(design.Caption).c_str(), WS_CHILD | WS_VISIBLE | style,
-                           Scale(bounds.Left, dpi), Scale(bounds.Top, dpi), Scale(bounds.Width, dpi),
-                           Scale(bounds.Height, dpi), parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.Id)),
-                           GetModuleHandleW(nullptr), nullptr);
+                           ScaleToDpi(bounds.Left, dpi), ScaleToDpi(bounds.Top, dpi), ScaleToDpi(bounds.Width, dpi),
+                           ScaleToDpi(bounds.Height, dpi), parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(design.Id)), GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 }
@@ -102,12 +102,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     if (!form)
         return 1;
     const UINT dpi = GetDpiForWindow(form);
-    RECT frame{0, 0, Scale(PickerDesign::ClientWidth, dpi), Scale(PickerDesign::ClientHeight, dpi)};
+    RECT frame{0, 0, ScaleToDpi(PickerDesign::ClientWidth, dpi), ScaleToDpi(PickerDesign::ClientHeight, dpi)};
     AdjustWindowRectExForDpi(&frame, formStyle, FALSE, formExStyle, dpi);
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LOGFONTW logFont{};
-    logFont.lfHeight = -Scale(12, dpi);
+    logFont.lfHeight = -ScaleToDpi(12, dpi);
     logFont.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(logFont.lfFaceName, L"Segoe UI", LF_FACESIZE);
     font = CreateFontIndirectW(&logFont);

@@ -7,9 +7,11 @@
 
 namespace {
 
-std::wstring boxTitle;
+// Set by the application object's constructor, which may run before this
+// file's own initialisation: constinit guarantees there is none left to run.
+constinit std::wstring boxTitle;
 // The window, not its handle: the handle is gone once the window is destroyed.
-const TWinControl* boxOwner = nullptr;
+constinit const TWinControl* boxOwner = nullptr;
 
 HWND OwnerWindow() noexcept
 {

@@ -6,7 +6,9 @@
 
 namespace {
 
-TCallbackErrorHandler callbackErrorHandler = nullptr;
+// Set by the application object's constructor, which may run before this
+// file's own initialisation.
+constinit TCallbackErrorHandler callbackErrorHandler = nullptr;
 
 } // namespace
 
