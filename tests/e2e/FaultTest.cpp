@@ -176,6 +176,21 @@ TEST(ReadOnlyExeDirectory, ShowsTheFailureBoxAndChangesNothing)
     EXPECT_EQ(EntriesOf(exeDirectory), before);
 }
 
+namespace {
+
+// Takes every byte left on the file system that holds file.
+void FillUp(const std::filesystem::path& file)
+{
+    const UniqueFile filler(CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(filler) << GetLastError();
+    const std::string page(4096, '\0');
+    DWORD written = 0;
+    while (WriteFile(filler.get(), page.data(), static_cast<DWORD>(page.size()), &written, nullptr) && written == page.size()) {
+    }
+}
+
+}
+
 // Run by full-disk.sh with the exe on a small file system that it has filled
 // up; left out of the suite's own list. The settings need another line, so
 // the store must grow the file.
@@ -219,4 +234,22 @@ TEST(FullDisk, NothingChangesUntilThereIsRoomAgain)
     EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), DateText(LocalToday(), "ymd", "-"));
     EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), *settings + "[FormatConfig]\r\nSelectedFormat=Format3\r\n");
     EXPECT_EQ(EntriesOf(exeDirectory), before);
+
+    // With no settings file at all, a store that runs out of room creates none.
+    ASSERT_TRUE(DeleteFileW((exeDirectory / L"settings.ini").c_str()));
+    ASSERT_NO_FATAL_FAILURE(FillUp(filler));
+    const auto pickedNow = ReadBytes(exeDirectory / L"pickeddate.txt");
+    const auto withoutSettings = EntriesOf(exeDirectory);
+    PickerProcess again(exeDirectory / L"Morvella.exe", exeDirectory, {});
+    ASSERT_TRUE(WaitUntil([&] { return (window = again.MainWindow()) != nullptr; }));
+    ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
+    ASSERT_TRUE(WaitUntil([&] { return !again.MessageBoxes().empty() || !again.IsRunning(); }));
+    ASSERT_EQ(again.MessageBoxes().size(), 1u);
+    EXPECT_EQ(EntriesOf(exeDirectory), withoutSettings);
+    EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), pickedNow);
+    const HWND box = again.MessageBoxes().front();
+    ASSERT_TRUE(PostMessageW(box, WM_COMMAND, IDOK, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
+    EXPECT_EQ(again.WaitForExit(), 0u);
 }
