@@ -55,8 +55,9 @@ TEST(Settings, StoredAndReadInAFolderPastTheOldLimit)
 {
     TestDirectory dir;
     std::string deep = dir.Path();
+    // ASCII, so that bytes count as characters.
     while (deep.size() < 300)
-        deep = TPath::Combine(deep, "設定のフォルダー 0123456789");
+        deep = TPath::Combine(deep, "settings folder 0123456789");
     std::filesystem::create_directories(PathFromUtf8(deep));
     {
         TIniFile settings(SettingsPath(deep));
