@@ -1,5 +1,6 @@
 #include "core/Settings.h"
 
+#include "platform/File.h"
 #include "platform/Path.h"
 #include "tests/unit/TestDirectory.h"
 
@@ -69,5 +70,5 @@ TEST(Settings, StoredAndReadInAFolderPastTheOldLimit)
         StoreOption(settings, "Format2");
     }
     EXPECT_EQ(ReadStoredOption(deep), 1u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(PathFromUtf8(deep)), {}), 1);
+    EXPECT_EQ(ReadFileBytes(SettingsPath(deep)), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
 }
