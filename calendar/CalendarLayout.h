@@ -50,13 +50,4 @@ struct CalendarLayout {
 
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics);
 
-enum class CalendarHitPart { None, Previous, Title, Next, Cell };
-
-struct CalendarHit {
-    CalendarHitPart Part = CalendarHitPart::None;
-    int Cell = -1;
-
-    friend bool operator==(const CalendarHit&, const CalendarHit&) = default;
-};
-
 CalendarHit HitTest(const CalendarLayout& layout, CalendarMode mode, CalendarPoint point);

@@ -217,9 +217,11 @@ void CalendarModel::ZoomIn(int cell)
     }
 }
 
-bool CalendarModel::Toggle(TDateTime day)
+// Also the day already selected: picking it again must give that day, not
+// clear it, so a pick that failed can be retried.
+bool CalendarModel::Select(TDateTime day)
 {
-    FSelected = FSelected == day ? NoDate : day;
+    FSelected = day;
     return true;
 }
 
@@ -233,7 +235,108 @@ bool CalendarModel::ClickCell(int cell)
         return false;
     }
     FFocused = date;
-    return Toggle(date);
+    return Select(date);
+}
+
+bool CalendarModel::Activate(CalendarHit part)
+{
+    switch (part.Part) {
+    case CalendarHitPart::Previous: GoPrevious(); break;
+    case CalendarHitPart::Next: GoNext(); break;
+    case CalendarHitPart::Title: ZoomOut(); break;
+    case CalendarHitPart::Cell: return ClickCell(part.Cell);
+    case CalendarHitPart::None: break;
+    }
+    return false;
+}
+
+void CalendarModel::GoTo(TDateTime day)
+{
+    FFocused = ClampDay(day);
+    FMode = CalendarMode::Month;
+}
+
+void CalendarModel::Wheel(int delta)
+{
+    // Turning back starts afresh rather than first undoing the other way's rest.
+    if (FWheel != 0 && (delta > 0) != (FWheel > 0))
+        FWheel = 0;
+    FWheel += delta;
+    for (; FWheel >= WheelNotch; FWheel -= WheelNotch)
+        GoPrevious();
+    for (; FWheel <= -WheelNotch; FWheel += WheelNotch)
+        GoNext();
+}
+
+bool CalendarModel::CanAct(CalendarHit part) const
+{
+    switch (part.Part) {
+    case CalendarHitPart::Previous: return CanGoPrevious();
+    case CalendarHitPart::Next: return CanGoNext();
+    case CalendarHitPart::Title: return FMode != CalendarMode::Decade;
+    case CalendarHitPart::Cell: return CellDate(part.Cell) != NoDate;
+    case CalendarHitPart::None: break;
+    }
+    return false;
+}
+
+void CalendarModel::Hover(CalendarHit part)
+{
+    FUnderPointer = part;
+    if (!FPress)
+        FHot = CanAct(part) ? part : CalendarHit{};
+    else
+        FHot = part == FPress->Part && FMode == FPress->Mode && PeriodStart() == FPress->Period ? part : CalendarHit{};
+}
+
+void CalendarModel::PointerDown(CalendarHit part)
+{
+    FLastClickActedOnCell = false;
+    FPress.reset();
+    if (CanAct(part))
+        FPress = Press{part, FMode, PeriodStart()};
+    Hover(part);
+}
+
+void CalendarModel::PointerDoubleClick(CalendarHit part)
+{
+    if (FLastClickActedOnCell && part.Part == CalendarHitPart::Cell) {
+        FLastClickActedOnCell = false;
+        FPress.reset();
+        Hover(part);
+        return;
+    }
+    PointerDown(part);
+}
+
+void CalendarModel::PointerMove(CalendarHit part)
+{
+    Hover(part);
+}
+
+bool CalendarModel::PointerUp(CalendarHit part)
+{
+    Hover(part);
+    const bool armed = FPress && FHot == FPress->Part;
+    FPress.reset();
+    bool changed = false;
+    if (armed) {
+        changed = Activate(part);
+        FLastClickActedOnCell = part.Part == CalendarHitPart::Cell;
+    }
+    Hover(part);
+    return changed;
+}
+
+void CalendarModel::PointerCancel()
+{
+    FPress.reset();
+    Hover(FUnderPointer);
+}
+
+void CalendarModel::PointerLeave()
+{
+    Hover({});
 }
 
 bool CalendarModel::PressKey(CalendarKey key)
@@ -247,12 +350,16 @@ bool CalendarModel::PressKey(CalendarKey key)
         case CalendarKey::Down: FFocused = ClampDay(FFocused + 7); break;
         case CalendarKey::PageUp: ShiftMonths(-1); break;
         case CalendarKey::PageDown: ShiftMonths(1); break;
+        case CalendarKey::PageUpFar: ShiftMonths(-12); break;
+        case CalendarKey::PageDownFar: ShiftMonths(12); break;
+        case CalendarKey::ZoomOut: ZoomOut(); break;
+        case CalendarKey::ZoomIn: break;
         case CalendarKey::Home: FFocused = EncodeDate(focused.Year, focused.Month, 1); break;
         case CalendarKey::End:
             FFocused = EncodeDate(focused.Year, focused.Month, DaysInMonth(focused.Year, focused.Month));
             break;
         case CalendarKey::Enter:
-        case CalendarKey::Space: return Toggle(FFocused);
+        case CalendarKey::Space: return Select(FFocused);
         }
         return false;
     }
@@ -269,10 +376,14 @@ bool CalendarModel::PressKey(CalendarKey key)
     case CalendarKey::Down: ShiftMonths(GridOf(FMode).Columns * unit); break;
     case CalendarKey::PageUp: ShiftMonths(-MonthsPerPeriod(FMode)); break;
     case CalendarKey::PageDown: ShiftMonths(MonthsPerPeriod(FMode)); break;
+    case CalendarKey::PageUpFar: ShiftMonths(-10 * MonthsPerPeriod(FMode)); break;
+    case CalendarKey::PageDownFar: ShiftMonths(10 * MonthsPerPeriod(FMode)); break;
+    case CalendarKey::ZoomOut: ZoomOut(); break;
     case CalendarKey::Home: ShiftMonths(toFirst * unit); break;
     case CalendarKey::End: ShiftMonths(toLast * unit); break;
     case CalendarKey::Enter:
-    case CalendarKey::Space: ZoomIn(FocusedCell()); break;
+    case CalendarKey::Space:
+    case CalendarKey::ZoomIn: ZoomIn(FocusedCell()); break;
     }
     return false;
 }

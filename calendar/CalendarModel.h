@@ -2,11 +2,16 @@
 
 #include "platform/DateTime.h"
 
+#include <optional>
+
 // What the calendar shows: the days of one month, the months of one year or
 // the years of one decade.
 enum class CalendarMode { Month, Year, Decade };
 
-enum class CalendarKey { Left, Right, Up, Down, PageUp, PageDown, Home, End, Enter, Space };
+// Keys as the model sees them: PageUpFar and PageDownFar move by the next
+// larger period (a year in the month view, a decade, a century); ZoomIn
+// opens the focused month or year, ZoomOut shows the wider view.
+enum class CalendarKey { Left, Right, Up, Down, PageUp, PageDown, PageUpFar, PageDownFar, Home, End, Enter, Space, ZoomOut, ZoomIn };
 
 // The first and last day the calendar offers.
 inline constexpr TDateTime CalendarFirstDay = -693593.0; // 1 January 0001
@@ -28,6 +33,19 @@ constexpr CalendarGrid GridOf(CalendarMode mode) noexcept
 
 // A day on a Sunday-first week; 0 is Sunday.
 int DayOfWeek(TDateTime day);
+
+// What a pointer is over, or pressed on. Hit-testing against a layout gives it.
+enum class CalendarHitPart { None, Previous, Title, Next, Cell };
+
+struct CalendarHit {
+    CalendarHitPart Part = CalendarHitPart::None;
+    int Cell = -1;
+
+    friend bool operator==(const CalendarHit&, const CalendarHit&) = default;
+};
+
+// One notch of a mouse wheel; finer wheels report parts of it.
+inline constexpr int WheelNotch = 120;
 
 // The calendar's state without any window: the mode, the focused day (which
 // always lies in the shown period, so it also names that period) and the
@@ -68,10 +86,37 @@ public:
     // Month to year, year to decade; nothing in the decade view.
     void ZoomOut();
 
-    // A click on a cell: selects or clears a day in the month view, zooms in
-    // on a month or year in the others.
+    // A click on a cell: selects a day in the month view (the day already
+    // selected too, so that a pick can be tried again), zooms in on a month
+    // or year in the others.
     bool ClickCell(int cell);
+    // What a click on the part does: the header's buttons navigate and zoom
+    // out, a cell acts as ClickCell.
+    bool Activate(CalendarHit part);
     bool PressKey(CalendarKey key);
+    // Shows the day's month and focuses the day; the selection stays.
+    void GoTo(TDateTime day);
+    // A wheel's movement, positive away from the user: a period back per
+    // notch, forward towards the user. Parts of a notch add up.
+    void Wheel(int delta);
+
+    // The pointer, as a push button takes it: a press arms the part under it,
+    // and the release acts only on the part it was pressed on, in the view it
+    // was pressed in. Moving off disarms, moving back re-arms. The second
+    // press of a double-click does nothing when the first click acted on a
+    // cell: a month or year zooms in once, a day is picked once.
+    void PointerDown(CalendarHit part);
+    void PointerDoubleClick(CalendarHit part);
+    void PointerMove(CalendarHit part);
+    bool PointerUp(CalendarHit part);
+    // The press ends without acting (the control lost the mouse capture).
+    void PointerCancel();
+    void PointerLeave();
+    // The part under the pointer that would act; while a press is held only
+    // the pressed part, and only while the pointer is over it.
+    CalendarHit Hot() const noexcept { return FHot; }
+    // Whether the hot part is held down.
+    bool IsPressed() const noexcept { return FPress.has_value() && FHot == FPress->Part; }
 
     // The day becomes the only selected one, shown and focused; a value
     // outside the range clears the selection.
@@ -80,11 +125,24 @@ public:
     bool AddSelectedDate(TDateTime day);
 
 private:
-    bool Toggle(TDateTime day);
+    struct Press {
+        CalendarHit Part;
+        CalendarMode Mode;
+        TDateTime Period;
+    };
+
+    bool Select(TDateTime day);
     void ShiftMonths(int months);
     void ZoomIn(int cell);
+    bool CanAct(CalendarHit part) const;
+    void Hover(CalendarHit part);
 
     CalendarMode FMode = CalendarMode::Month;
     TDateTime FFocused;
     TDateTime FSelected = NoDate;
+    std::optional<Press> FPress;
+    CalendarHit FHot;
+    CalendarHit FUnderPointer;
+    bool FLastClickActedOnCell = false;
+    int FWheel = 0;
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 // Beside the enum, where the test macros find it.
 static std::ostream& operator<<(std::ostream& out, CalendarKey key) { return out << "key " << static_cast<int>(key); }
@@ -114,13 +116,10 @@ TEST(CalendarModel, KeysMoveTheFocusAcrossMonthsAndYearsWithinTheRange)
     }
 }
 
-TEST(CalendarModel, EnterAndSpaceToggleTheFocusedDay)
+TEST(CalendarModel, EnterAndSpaceSelectTheFocusedDay)
 {
     CalendarModel model(D(2026, 10, 6));
-    model.SetDate(D(2026, 10, 6));
     EXPECT_TRUE(model.PressKey(CalendarKey::Enter));
-    EXPECT_EQ(model.Selected(), NoDate);
-    EXPECT_TRUE(model.PressKey(CalendarKey::Space));
     EXPECT_EQ(model.Selected(), D(2026, 10, 6));
     model.PressKey(CalendarKey::Right);
     EXPECT_EQ(model.Selected(), D(2026, 10, 6)) << "moving the focus keeps the selection";
@@ -128,7 +127,7 @@ TEST(CalendarModel, EnterAndSpaceToggleTheFocusedDay)
     EXPECT_EQ(model.Selected(), D(2026, 10, 7));
 }
 
-TEST(CalendarModel, ClickSelectsAnyShownDayAndClearsTheSelectedOne)
+TEST(CalendarModel, ClickSelectsAnyShownDay)
 {
     CalendarModel model(D(2026, 10, 6));
     EXPECT_TRUE(model.ClickCell(model.DayCell(D(2026, 10, 6))));
@@ -142,8 +141,6 @@ TEST(CalendarModel, ClickSelectsAnyShownDayAndClearsTheSelectedOne)
     EXPECT_EQ(model.PeriodStart(), D(2026, 11, 1));
     EXPECT_EQ(model.Focused(), D(2026, 11, 2));
 
-    EXPECT_TRUE(model.ClickCell(model.DayCell(D(2026, 11, 2))));
-    EXPECT_EQ(model.Selected(), NoDate);
 
     CalendarModel first(D(1, 1, 1));
     EXPECT_FALSE(first.ClickCell(0)) << "the cell before 1 January 0001 is empty";
@@ -353,4 +350,241 @@ TEST(CalendarModel, OffersYearOneToYear9999)
     EXPECT_EQ(CalendarModel(D(-5, 1, 1)).Focused(), CalendarFirstDay);
     EXPECT_EQ(CalendarModel(D(12000, 1, 1)).Focused(), CalendarLastDay);
     EXPECT_EQ(CalendarModel(D(2026, 10, 6) + 0.5).Focused(), D(2026, 10, 6));
+}
+
+TEST(CalendarModel, PickingTheSelectedDayAgainKeepsAndReportsIt)
+{
+    CalendarModel model(D(2026, 10, 6));
+    model.SetDate(D(2026, 10, 6));
+    EXPECT_TRUE(model.ClickCell(model.DayCell(D(2026, 10, 6))));
+    EXPECT_EQ(model.Selected(), D(2026, 10, 6));
+    EXPECT_TRUE(model.PressKey(CalendarKey::Enter));
+    EXPECT_TRUE(model.PressKey(CalendarKey::Space));
+    EXPECT_EQ(model.Selected(), D(2026, 10, 6));
+
+    // Shown selected since yesterday: the day shown is the day reported.
+    CalendarModel overnight(D(2026, 12, 31));
+    overnight.SetDate(D(2026, 12, 31));
+    EXPECT_TRUE(overnight.Activate({CalendarHitPart::Cell, overnight.DayCell(D(2026, 12, 31))}));
+    EXPECT_EQ(overnight.Selected(), D(2026, 12, 31));
+}
+
+namespace {
+
+CalendarHit CellOf(const CalendarModel& model, TDateTime day) { return {CalendarHitPart::Cell, model.DayCell(day)}; }
+
+constexpr CalendarHit Previous{CalendarHitPart::Previous};
+constexpr CalendarHit Next{CalendarHitPart::Next};
+constexpr CalendarHit Title{CalendarHitPart::Title};
+constexpr CalendarHit Outside{};
+
+}
+
+// A pointer gesture as a list of steps; the release's result is what counts.
+TEST(CalendarModel, APickHappensOnReleaseOverThePressedDayOnly)
+{
+    enum class Step { Down, Move, Up, Cancel, Leave, Wheel };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Step, TDateTime>> steps; // the day under the pointer, NoDate for outside
+        bool picked;
+    };
+    const TDateTime day = D(2026, 10, 14);
+    const TDateTime other = D(2026, 10, 15);
+    const Case cases[] = {
+        {"press and release on the day", {{Step::Down, day}, {Step::Up, day}}, true},
+        {"press alone", {{Step::Down, day}}, false},
+        {"release on another day", {{Step::Down, day}, {Step::Move, other}, {Step::Up, other}}, false},
+        {"drag off and back", {{Step::Down, day}, {Step::Move, other}, {Step::Move, day}, {Step::Up, day}}, true},
+        {"drag out of the control", {{Step::Down, day}, {Step::Leave, NoDate}, {Step::Up, NoDate}}, false},
+        {"capture lost", {{Step::Down, day}, {Step::Cancel, day}, {Step::Up, day}}, false},
+        {"view moved while held", {{Step::Down, day}, {Step::Wheel, day}, {Step::Up, day}}, false},
+        {"release without a press", {{Step::Move, day}, {Step::Up, day}}, false},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model(D(2026, 10, 6));
+        model.SetDate(D(2026, 10, 6));
+        bool picked = false;
+        // Cells are places on the screen: where the day was when the gesture began.
+        const CalendarModel start = model;
+        for (const auto& [step, at] : c.steps) {
+            const CalendarHit hit = at == NoDate ? Outside : CellOf(start, at);
+            switch (step) {
+            case Step::Down: model.PointerDown(hit); break;
+            case Step::Move: model.PointerMove(hit); break;
+            case Step::Up: picked = model.PointerUp(hit); break;
+            case Step::Cancel: model.PointerCancel(); break;
+            case Step::Leave: model.PointerLeave(); break;
+            case Step::Wheel: model.Wheel(-WheelNotch); break;
+            }
+        }
+        EXPECT_EQ(picked, c.picked) << c.name;
+        EXPECT_EQ(Text(model.Selected()), Text(c.picked ? day : D(2026, 10, 6))) << c.name;
+    }
+}
+
+TEST(CalendarModel, HeaderButtonsActOnReleaseLikePushButtons)
+{
+    CalendarModel model(D(2026, 10, 6));
+    model.PointerDown(Next);
+    EXPECT_EQ(model.PeriodStart(), D(2026, 10, 1)) << "nothing on the press";
+    EXPECT_TRUE(model.IsPressed());
+    model.PointerMove(Title);
+    EXPECT_FALSE(model.IsPressed());
+    EXPECT_EQ(model.Hot(), Outside) << "nothing else is hot while a press is held";
+    model.PointerMove(Next);
+    EXPECT_FALSE(model.PointerUp(Next));
+    EXPECT_EQ(model.PeriodStart(), D(2026, 11, 1));
+    // Each click of a double-click on a push button counts.
+    model.PointerDoubleClick(Next);
+    model.PointerUp(Next);
+    EXPECT_EQ(model.PeriodStart(), D(2026, 12, 1));
+
+    model.PointerDown(Title);
+    model.PointerUp(Title);
+    EXPECT_EQ(model.Mode(), CalendarMode::Year);
+    model.PointerDown(Previous);
+    model.PointerMove(Outside);
+    model.PointerUp(Outside);
+    EXPECT_EQ(model.PeriodStart(), D(2026, 1, 1)) << "released elsewhere";
+}
+
+TEST(CalendarModel, DoubleClickZoomsInOnceAndPicksADayOnce)
+{
+    // In the year view the second press of a double-click falls on a day of
+    // the month the first one opened.
+    CalendarModel model = ShowingMode(D(2026, 10, 6), CalendarMode::Year);
+    model.SetDate(D(2026, 10, 6));
+    model.ZoomOut();
+    const CalendarHit march{CalendarHitPart::Cell, 2};
+    model.PointerDown(march);
+    EXPECT_FALSE(model.PointerUp(march));
+    ASSERT_EQ(model.Mode(), CalendarMode::Month);
+    ASSERT_EQ(model.PeriodStart(), D(2026, 3, 1));
+    model.PointerDoubleClick(march);
+    EXPECT_FALSE(model.IsPressed());
+    EXPECT_FALSE(model.PointerUp(march));
+    EXPECT_EQ(model.Selected(), D(2026, 10, 6));
+    EXPECT_EQ(model.Mode(), CalendarMode::Month);
+    // The next click is a click again.
+    model.PointerDown(march);
+    EXPECT_TRUE(model.PointerUp(march));
+
+    CalendarModel days(D(2026, 10, 6));
+    const CalendarHit day = CellOf(days, D(2026, 10, 20));
+    days.PointerDown(day);
+    EXPECT_TRUE(days.PointerUp(day));
+    days.PointerDoubleClick(day);
+    EXPECT_FALSE(days.PointerUp(day)) << "picked once";
+
+    // A double-click whose first click did nothing acts as a press.
+    CalendarModel dragged(D(2026, 10, 6));
+    dragged.PointerDown(CellOf(dragged, D(2026, 10, 20)));
+    dragged.PointerUp(Outside);
+    dragged.PointerDoubleClick(CellOf(dragged, D(2026, 10, 20)));
+    EXPECT_TRUE(dragged.PointerUp(CellOf(dragged, D(2026, 10, 20))));
+}
+
+TEST(CalendarModel, HoverMarksWhatWouldActAndMovesNothing)
+{
+    CalendarModel model(D(1, 1, 20));
+    model.SetDate(D(1, 1, 20));
+    const CalendarHit day = CellOf(model, D(1, 1, 5));
+    model.PointerMove(day);
+    EXPECT_EQ(model.Hot(), day);
+    EXPECT_FALSE(model.IsPressed());
+    model.PointerMove({CalendarHitPart::Cell, 0});
+    EXPECT_EQ(model.Hot(), Outside) << "the empty cell before 1 January 0001";
+    model.PointerMove(Previous);
+    EXPECT_EQ(model.Hot(), Outside) << "nothing before year 1";
+    model.PointerMove(Next);
+    EXPECT_EQ(model.Hot(), Next);
+    model.PointerLeave();
+    EXPECT_EQ(model.Hot(), Outside);
+    EXPECT_EQ(model.Selected(), D(1, 1, 20));
+    EXPECT_EQ(model.Focused(), D(1, 1, 20));
+}
+
+TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
+{
+    struct Case {
+        CalendarMode mode;
+        TDateTime from;
+        CalendarKey key;
+        TDateTime to;
+        CalendarMode after;
+    };
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    const Case cases[] = {
+        {Month, D(2026, 10, 6), CalendarKey::ZoomOut, D(2026, 10, 6), Year},
+        {Year, D(2026, 10, 6), CalendarKey::ZoomOut, D(2026, 10, 6), Decade},
+        {Decade, D(2026, 10, 6), CalendarKey::ZoomOut, D(2026, 10, 6), Decade},
+        {Decade, D(2026, 10, 6), CalendarKey::ZoomIn, D(2026, 10, 6), Year},
+        {Year, D(2026, 10, 6), CalendarKey::ZoomIn, D(2026, 10, 6), Month},
+        {Month, D(2026, 10, 6), CalendarKey::ZoomIn, D(2026, 10, 6), Month},
+        {Month, D(2024, 2, 29), CalendarKey::PageUpFar, D(2023, 2, 28), Month},
+        {Month, D(2026, 10, 6), CalendarKey::PageDownFar, D(2027, 10, 6), Month},
+        {Year, D(2026, 10, 6), CalendarKey::PageUpFar, D(2016, 10, 6), Year},
+        {Year, D(2026, 10, 6), CalendarKey::PageDownFar, D(2036, 10, 6), Year},
+        {Decade, D(2026, 10, 6), CalendarKey::PageUpFar, D(1926, 10, 6), Decade},
+        {Decade, D(2026, 10, 6), CalendarKey::PageDownFar, D(2126, 10, 6), Decade},
+        {Month, D(1, 5, 6), CalendarKey::PageUpFar, D(1, 1, 6), Month},
+        {Decade, D(9950, 10, 6), CalendarKey::PageDownFar, D(9999, 12, 6), Decade},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = ShowingMode(c.from, c.mode);
+        model.SetDate(D(2000, 1, 1));
+        while (model.Mode() != c.mode)
+            model.ZoomOut();
+        model.GoTo(c.from);
+        while (model.Mode() != c.mode)
+            model.ZoomOut();
+        EXPECT_FALSE(model.PressKey(c.key)) << Text(c.from) << " " << c.key;
+        EXPECT_EQ(Text(model.Focused()), Text(c.to)) << Text(c.from) << " " << c.key;
+        EXPECT_EQ(model.Mode(), c.after) << Text(c.from) << " " << c.key;
+        EXPECT_EQ(model.Selected(), D(2000, 1, 1)) << "navigating never picks";
+    }
+}
+
+TEST(CalendarModel, WheelMovesAPeriodPerNotchAndAddsUpFineSteps)
+{
+    struct Case {
+        const char* name;
+        CalendarMode mode;
+        std::vector<int> deltas;
+        TDateTime periodStart;
+    };
+    const Case cases[] = {
+        {"one notch away", CalendarMode::Month, {WheelNotch}, D(2026, 9, 1)},
+        {"one notch towards", CalendarMode::Month, {-WheelNotch}, D(2026, 11, 1)},
+        {"three thirds", CalendarMode::Month, {40, 40, 40}, D(2026, 9, 1)},
+        {"two thirds", CalendarMode::Month, {40, 40}, D(2026, 10, 1)},
+        {"two notches at once", CalendarMode::Month, {2 * WheelNotch}, D(2026, 8, 1)},
+        {"back and forth", CalendarMode::Month, {60, -60, -60}, D(2026, 11, 1)},
+        {"a year in the year view", CalendarMode::Year, {WheelNotch}, D(2025, 1, 1)},
+        {"a decade in the decade view", CalendarMode::Decade, {-WheelNotch}, D(2030, 1, 1)},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = ShowingMode(D(2026, 10, 6), c.mode);
+        for (const int delta : c.deltas)
+            model.Wheel(delta);
+        EXPECT_EQ(Text(model.PeriodStart()), Text(c.periodStart)) << c.name;
+        EXPECT_EQ(model.Mode(), c.mode) << c.name;
+        EXPECT_EQ(model.Selected(), NoDate) << c.name;
+    }
+}
+
+TEST(CalendarModel, GoToShowsTheDaysMonthAndKeepsTheSelection)
+{
+    CalendarModel model = ShowingMode(D(1850, 7, 4), CalendarMode::Decade);
+    model.SetDate(D(1850, 7, 4));
+    model.ZoomOut();
+    model.ZoomOut();
+    model.GoTo(D(2026, 12, 15));
+    EXPECT_EQ(model.Mode(), CalendarMode::Month);
+    EXPECT_EQ(model.Focused(), D(2026, 12, 15));
+    EXPECT_EQ(model.PeriodStart(), D(2026, 12, 1));
+    EXPECT_EQ(model.Selected(), D(1850, 7, 4));
 }
