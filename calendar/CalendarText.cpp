@@ -12,6 +12,8 @@ std::string ZeroPadded(long long value, std::size_t digits)
     return text;
 }
 
+std::string YearText(int year, std::size_t run) { return run <= 2 ? ZeroPadded(year % 100, run) : ZeroPadded(year, 4); }
+
 }
 
 // The system's own date formatting refuses years before 1601, which the
@@ -36,7 +38,7 @@ std::string FormatDate(std::string_view pattern, int year, unsigned month, unsig
         while (i + run < pattern.size() && pattern[i + run] == c)
             ++run;
         if (c == 'y')
-            out += run <= 2 ? ZeroPadded(year % 100, run) : ZeroPadded(year, 4);
+            out += YearText(year, run);
         else if (c == 'M')
             out += run >= 4 ? names.Month : run == 3 ? names.ShortMonth : ZeroPadded(month, run);
         else if (c == 'd')
@@ -52,4 +54,27 @@ std::string FormatYearMonth(std::string_view pattern, int year, unsigned month, 
                             std::string_view shortMonthName)
 {
     return FormatDate(pattern, year, month, 1, {.Month = monthName, .ShortMonth = shortMonthName, .Weekday = {}, .ShortWeekday = {}});
+}
+
+std::string WithLiteralYear(std::string_view pattern, int year)
+{
+    std::string out;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        if (pattern[i] == '\'') {
+            const std::size_t close = std::min(pattern.find('\'', i + 1), pattern.size() - 1);
+            out.append(pattern.substr(i, close - i + 1));
+            i = close + 1;
+            continue;
+        }
+        std::size_t run = 1;
+        while (i + run < pattern.size() && pattern[i + run] == pattern[i])
+            ++run;
+        if (pattern[i] == 'y')
+            out += YearText(year, run);
+        else
+            out.append(pattern.substr(i, run));
+        i += run;
+    }
+    return out;
 }

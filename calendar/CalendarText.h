@@ -21,3 +21,8 @@ std::string FormatDate(std::string_view pattern, int year, unsigned month, unsig
 // The same for a year-month picture such as "MMMM yyyy".
 std::string FormatYearMonth(std::string_view pattern, int year, unsigned month, std::string_view monthName,
                             std::string_view shortMonthName);
+
+// The picture with its year fields (runs of y outside quotes) replaced by the
+// year's digits, written as FormatDate writes them; digits are no picture
+// letters, so the system copies them as they are.
+std::string WithLiteralYear(std::string_view pattern, int year);

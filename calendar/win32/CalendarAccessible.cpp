@@ -1,6 +1,8 @@
 #include "calendar/win32/CalendarAccessible.h"
 
+#include "calendar/win32/CalendarStrings.h"
 #include "platform/DateTime.h"
+#include "toolkit/UiText.h"
 
 #include <new>
 #include <string_view>
@@ -232,8 +234,8 @@ HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
         switch (part.Part) {
         case CalendarHitPart::None:
         case CalendarHitPart::Title: return ReturnText(FHost->TitleText(), name);
-        case CalendarHitPart::Previous: return ReturnText(L"Previous", name);
-        case CalendarHitPart::Next: return ReturnText(L"Next", name);
+        case CalendarHitPart::Previous: return ReturnText(UiText(IDS_CALENDAR_PREVIOUS), name);
+        case CalendarHitPart::Next: return ReturnText(UiText(IDS_CALENDAR_NEXT), name);
         case CalendarHitPart::Cell: break;
         }
         return ReturnText(FHost->CellName(part.Cell), name);
@@ -254,17 +256,32 @@ HRESULT CalendarAccessible::get_accValue(VARIANT child, BSTR* value)
     });
 }
 
-// No state says "today", so the day that is today tells it here.
+// No state says "today" or "of another month", so the description tells it:
+// a day of a neighbouring month, or a year of a neighbouring decade, must not
+// sound like one of the period shown.
 HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
     if (!description)
         return E_POINTER;
     *description = nullptr;
     return OnPart(child, [&](const CalendarHit& part) {
+        if (part.Part != CalendarHitPart::Cell)
+            return S_FALSE;
         const CalendarModel& model = FHost->Model();
-        const bool isToday = part.Part == CalendarHitPart::Cell && model.Mode() == CalendarMode::Month
-                             && model.CellDate(part.Cell) == Date();
-        return isToday ? ReturnText(L"Today", description) : S_FALSE;
+        const TDateTime first = model.CellDate(part.Cell);
+        std::wstring text;
+        if (model.Mode() == CalendarMode::Month && first == Date())
+            text = UiText(IDS_CALENDAR_TODAY);
+        if (model.IsOutsidePeriod(part.Cell)) {
+            const bool month = model.Mode() == CalendarMode::Month;
+            const bool before = first < model.PeriodStart();
+            const UINT neighbour = month ? (before ? IDS_CALENDAR_PREVIOUS_MONTH : IDS_CALENDAR_NEXT_MONTH)
+                                         : (before ? IDS_CALENDAR_PREVIOUS_DECADE : IDS_CALENDAR_NEXT_DECADE);
+            if (!text.empty())
+                text += UiText(IDS_CALENDAR_LIST_SEPARATOR);
+            text += UiText(neighbour);
+        }
+        return ReturnText(text, description);
     });
 }
 
@@ -349,7 +366,7 @@ HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     return OnPart(child, [&](const CalendarHit& part) {
         if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
             return S_FALSE;
-        return ReturnText(part.Part == CalendarHitPart::Cell ? L"Click" : L"Press", action);
+        return ReturnText(UiText(part.Part == CalendarHitPart::Cell ? IDS_CALENDAR_CLICK : IDS_CALENDAR_PRESS), action);
     });
 }
 

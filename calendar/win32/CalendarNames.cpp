@@ -9,15 +9,15 @@
 
 namespace {
 
-std::wstring LocaleText(LCTYPE type)
+std::wstring LocaleText(const wchar_t* locale, LCTYPE type)
 {
     std::wstring text;
     for (;;) {
-        const int size = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, nullptr, 0);
+        const int size = GetLocaleInfoEx(locale, type, nullptr, 0);
         if (size <= 0)
             return {};
         text.resize(static_cast<std::size_t>(size));
-        const int written = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text.data(), size);
+        const int written = GetLocaleInfoEx(locale, type, text.data(), size);
         if (written > 0) {
             text.resize(static_cast<std::size_t>(written - 1));
             return text;
@@ -28,19 +28,47 @@ std::wstring LocaleText(LCTYPE type)
     }
 }
 
+std::wstring SystemDate(const wchar_t* locale, DWORD flags, const SYSTEMTIME& time, const wchar_t* picture)
+{
+    std::wstring text;
+    for (;;) {
+        const int size = GetDateFormatEx(locale, flags, &time, picture, nullptr, 0, nullptr);
+        if (size <= 0)
+            return {};
+        text.resize(static_cast<std::size_t>(size));
+        const int written = GetDateFormatEx(locale, flags, &time, picture, text.data(), size, nullptr);
+        if (written > 0) {
+            text.resize(static_cast<std::size_t>(written - 1));
+            return text;
+        }
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return {};
+    }
+}
+
+// The system formats no year before 1601; weekdays and leap years repeat
+// every 400 years.
+constexpr int FirstSystemYear = 1601;
+constexpr int GregorianCycle = 400;
+
+}
+
+const wchar_t* CalendarNames::Locale() const noexcept
+{
+    return FLocale.empty() ? LOCALE_NAME_USER_DEFAULT : FLocale.c_str();
 }
 
 void CalendarNames::Load()
 {
-    FYearMonthPattern = LocaleText(LOCALE_SYEARMONTH);
+    FYearMonthPattern = LocaleText(Locale(), LOCALE_SYEARMONTH);
     if (FYearMonthPattern.empty())
         FYearMonthPattern = L"MMMM yyyy";
-    FLongDatePattern = LocaleText(LOCALE_SLONGDATE);
+    FLongDatePattern = LocaleText(Locale(), LOCALE_SLONGDATE);
     if (FLongDatePattern.empty())
         FLongDatePattern = L"dddd, MMMM d, yyyy";
     for (unsigned i = 0; i < 12; ++i) {
-        FMonthNames[i] = LocaleText(LOCALE_SMONTHNAME1 + i);
-        FShortMonthNames[i] = LocaleText(LOCALE_SABBREVMONTHNAME1 + i);
+        FMonthNames[i] = LocaleText(Locale(), LOCALE_SMONTHNAME1 + i);
+        FShortMonthNames[i] = LocaleText(Locale(), LOCALE_SABBREVMONTHNAME1 + i);
         if (FMonthNames[i].empty())
             FMonthNames[i] = std::to_wstring(i + 1);
         if (FShortMonthNames[i].empty())
@@ -49,11 +77,9 @@ void CalendarNames::Load()
     // The locale's lists start on Monday; the calendar's weeks on Sunday.
     for (unsigned i = 0; i < 7; ++i) {
         const unsigned fromMonday = (i + 6) % 7;
-        FWeekdayNames[i] = LocaleText(LOCALE_SDAYNAME1 + fromMonday);
-        FShortWeekdayNames[i] = LocaleText(LOCALE_SABBREVDAYNAME1 + fromMonday);
-        FDayNames[i] = LocaleText(LOCALE_SSHORTESTDAYNAME1 + fromMonday);
+        FDayNames[i] = LocaleText(Locale(), LOCALE_SSHORTESTDAYNAME1 + fromMonday);
         if (FDayNames[i].empty())
-            FDayNames[i] = FShortWeekdayNames[i];
+            FDayNames[i] = LocaleText(Locale(), LOCALE_SABBREVDAYNAME1 + fromMonday);
     }
 }
 
@@ -63,16 +89,21 @@ std::wstring CalendarNames::YearMonthText(int year, unsigned month) const
                                         Utf8FromWide(FMonthNames[month - 1]), Utf8FromWide(FShortMonthNames[month - 1])));
 }
 
+// Earlier years are written as the same day some 400-year cycles later, with
+// the real year's digits in place of the year fields.
 std::wstring CalendarNames::DayName(TDateTime day) const
 {
     const DecodedDate date = DecodeDate(day);
-    const auto weekday = static_cast<std::size_t>(DayOfWeek(day));
-    const std::string month = Utf8FromWide(FMonthNames[date.Month - 1]);
-    const std::string shortMonth = Utf8FromWide(FShortMonthNames[date.Month - 1]);
-    const std::string name = Utf8FromWide(FWeekdayNames[weekday]);
-    const std::string shortName = Utf8FromWide(FShortWeekdayNames[weekday]);
-    return WideFromUtf8(FormatDate(Utf8FromWide(FLongDatePattern), date.Year, date.Month, date.Day,
-                                   {.Month = month, .ShortMonth = shortMonth, .Weekday = name, .ShortWeekday = shortName}));
+    const int cycles = date.Year < FirstSystemYear ? (FirstSystemYear - date.Year + GregorianCycle - 1) / GregorianCycle : 0;
+    SYSTEMTIME time{};
+    time.wYear = static_cast<WORD>(date.Year + cycles * GregorianCycle);
+    time.wMonth = static_cast<WORD>(date.Month);
+    time.wDay = static_cast<WORD>(date.Day);
+    time.wDayOfWeek = static_cast<WORD>(DayOfWeek(day));
+    if (cycles == 0)
+        return SystemDate(Locale(), DATE_LONGDATE, time, nullptr);
+    const std::wstring picture = WideFromUtf8(WithLiteralYear(Utf8FromWide(FLongDatePattern), date.Year));
+    return SystemDate(Locale(), 0, time, picture.c_str());
 }
 
 std::wstring CalendarNames::CellName(const CalendarModel& model, int cell) const

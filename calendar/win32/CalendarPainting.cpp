@@ -51,20 +51,38 @@ public:
 
 private:
     int Scale(int designPixels) const { return ScaleToDpi(designPixels, FPicture.Dpi); }
+    int HotFrame() const { return std::max(Scale(2), 1); }
+    int Button(CalendarHit part, const CalendarRect& rect, bool enabled) const;
 
     HDC FDc;
     const CalendarPicture& FPicture;
 };
+
+// A header button shows its hot and pressed states; returns the colour for its content.
+int Painter::Button(CalendarHit part, const CalendarRect& rect, bool enabled) const
+{
+    const CalendarModel& model = FPicture.Model;
+    if (model.Hot() != part)
+        return enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
+    if (model.IsPressed()) {
+        Fill(FDc, ToRect(rect), COLOR_HIGHLIGHT);
+        return COLOR_HIGHLIGHTTEXT;
+    }
+    Frame(FDc, ToRect(rect), COLOR_HOTLIGHT, HotFrame());
+    return COLOR_WINDOWTEXT;
+}
 
 void Painter::Header() const
 {
     const CalendarModel& model = FPicture.Model;
     const CalendarLayout& layout = FPicture.Layout;
     const int arrow = std::max(Scale(6), 2);
-    Arrow(FDc, layout.Previous, true, arrow, model.CanGoPrevious() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
-    Arrow(FDc, layout.Next, false, arrow, model.CanGoNext() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+    Arrow(FDc, layout.Previous, true, arrow,
+          Button({CalendarHitPart::Previous}, layout.Previous, model.CanGoPrevious()));
+    Arrow(FDc, layout.Next, false, arrow, Button({CalendarHitPart::Next}, layout.Next, model.CanGoNext()));
+    const int title = Button({CalendarHitPart::Title}, layout.Title, true);
     const SelectedObject font(FDc, FPicture.Fonts.Header.get());
-    Text(FDc, FPicture.Names.Title(model), ToRect(layout.Title), COLOR_WINDOWTEXT);
+    Text(FDc, FPicture.Names.Title(model), ToRect(layout.Title), title);
 }
 
 void Painter::Weekdays() const
@@ -89,12 +107,16 @@ void Painter::Cells() const
     // In the month view a cell is a day; in the others it holds whole months
     // or years, which are marked when they contain today or the selection.
     const int selectedCell = model.CellHolding(model.Selected());
-    const int todayCell = model.CellHolding(Date());
+    const int todayCell = model.CellHolding(FPicture.Today);
+    const CalendarHit hot = model.Hot();
     const int focused = model.FocusedCell();
     for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
         if (model.CellDate(cell) == NoDate)
             continue;
         const CalendarRect area = FPicture.Layout.Cell(mode, cell);
+        // In the gap round the cell, clear of the marks inside it.
+        if (hot == CalendarHit{CalendarHitPart::Cell, cell})
+            Frame(FDc, ToRect(area), COLOR_HOTLIGHT, gap);
         RECT inner = Deflated(area, gap);
         if (mode != CalendarMode::Month) {
             // Month and year cells are tall; a marked one reads better as a band round its text.

@@ -20,8 +20,11 @@ struct CalendarPicture {
     unsigned Dpi;
     // Whether the control has the keyboard focus, which shows on the focused cell.
     bool HasFocus;
+    TDateTime Today;
 };
 
 // Draws the whole control into dc, whose origin is the client area's, in the
-// system's colours only.
+// system's colours only: the part under the mouse framed in the hot-tracking
+// colour, a header button held down filled with the highlight, so both stay
+// visible in a high-contrast theme.
 void PaintCalendar(HDC dc, const RECT& bounds, const CalendarPicture& picture);

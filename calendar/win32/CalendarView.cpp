@@ -19,15 +19,17 @@ constexpr int DesignWeekdayFontHeight = 13;
 // child id, lParam the cell's day when the action was asked for.
 constexpr UINT PressPartMessage = WM_USER + 0x1F0;
 
-std::optional<CalendarKey> KeyFor(WPARAM key)
+// The keys of the platform's own calendars: Ctrl+Up and Ctrl+Down zoom out and
+// in, Ctrl+Page Up and Ctrl+Page Down move by the larger period.
+std::optional<CalendarKey> KeyFor(WPARAM key, bool control)
 {
     switch (key) {
     case VK_LEFT: return CalendarKey::Left;
     case VK_RIGHT: return CalendarKey::Right;
-    case VK_UP: return CalendarKey::Up;
-    case VK_DOWN: return CalendarKey::Down;
-    case VK_PRIOR: return CalendarKey::PageUp;
-    case VK_NEXT: return CalendarKey::PageDown;
+    case VK_UP: return control ? CalendarKey::ZoomOut : CalendarKey::Up;
+    case VK_DOWN: return control ? CalendarKey::ZoomIn : CalendarKey::Down;
+    case VK_PRIOR: return control ? CalendarKey::PageUpFar : CalendarKey::PageUp;
+    case VK_NEXT: return control ? CalendarKey::PageDownFar : CalendarKey::PageDown;
     case VK_HOME: return CalendarKey::Home;
     case VK_END: return CalendarKey::End;
     case VK_RETURN: return CalendarKey::Enter;
@@ -36,13 +38,14 @@ std::optional<CalendarKey> KeyFor(WPARAM key)
     }
 }
 
-// Keys the dialog manager would otherwise take for itself (default button,
-// and the paging keys some dialogs use).
+// Keys the dialog manager would otherwise take for itself: Enter for the
+// default button, Esc for IDCANCEL, and the paging keys some dialogs use.
 bool WantsFromDialog(WPARAM key)
 {
     switch (key) {
     case VK_RETURN:
     case VK_SPACE:
+    case VK_ESCAPE:
     case VK_PRIOR:
     case VK_NEXT:
     case VK_HOME:
@@ -52,6 +55,8 @@ bool WantsFromDialog(WPARAM key)
         return false;
     }
 }
+
+CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
 int TextHeight(HDC dc, HFONT font)
 {
@@ -70,6 +75,7 @@ TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBound
     CreateFonts();
 
     WNDCLASSEXW wc{};
+    wc.style = CS_DBLCLKS;
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     const Placement at = Placed();
     CreateHandle(L"MorvellaCalendarView", wc, 0, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, at.X, at.Y,
@@ -127,7 +133,7 @@ void TCalendarView::Paint(HDC dc, const RECT& bounds) const
 {
     PaintCalendar(dc, bounds,
                   {.Model = FModel, .Layout = FLayout, .Names = FNames, .Fonts = FFonts, .Dpi = Dpi(),
-                   .HasFocus = Handle() && GetFocus() == Handle()});
+                   .HasFocus = Handle() && GetFocus() == Handle(), .Today = Date()});
 }
 
 // The view and its listeners are brought up to date before the event, since
@@ -144,15 +150,50 @@ void TCalendarView::ReportChange(const CalendarModel& before, bool changed)
 void TCalendarView::Press(CalendarHit part)
 {
     const CalendarModel before = FModel;
-    bool changed = false;
-    switch (part.Part) {
-    case CalendarHitPart::Previous: FModel.GoPrevious(); break;
-    case CalendarHitPart::Next: FModel.GoNext(); break;
-    case CalendarHitPart::Title: FModel.ZoomOut(); break;
-    case CalendarHitPart::Cell: changed = FModel.ClickCell(part.Cell); break;
-    case CalendarHitPart::None: return;
-    }
+    ReportChange(before, FModel.Activate(part));
+}
+
+CalendarHit TCalendarView::HitAt(LPARAM lParam) const
+{
+    return HitTest(FLayout, FModel.Mode(), PointOf(lParam));
+}
+
+void TCalendarView::Pointer(void (CalendarModel::*step)(CalendarHit), LPARAM lParam)
+{
+    const CalendarHit hot = FModel.Hot();
+    const bool pressed = FModel.IsPressed();
+    (FModel.*step)(HitAt(lParam));
+    if (FModel.Hot() != hot || FModel.IsPressed() != pressed)
+        Refresh();
+}
+
+// A press takes the mouse, so that its release comes here wherever it
+// happens, and never falls through to a window beneath once a pick ends
+// the program.
+void TCalendarView::PointerPressed(void (CalendarModel::*step)(CalendarHit), LPARAM lParam)
+{
+    SetFocus(Handle());
+    SetCapture(Handle());
+    Pointer(step, lParam);
+}
+
+void TCalendarView::PointerReleased(LPARAM lParam)
+{
+    if (GetCapture() != Handle())
+        return;
+    const CalendarModel before = FModel;
+    const bool changed = FModel.PointerUp(HitAt(lParam));
+    // Before the pick: it may show a modal box, which must get the mouse.
+    ReleaseCapture();
     ReportChange(before, changed);
+}
+
+void TCalendarView::TrackLeave()
+{
+    if (FTrackingLeave)
+        return;
+    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+    FTrackingLeave = TrackMouseEvent(&track) != FALSE;
 }
 
 void TCalendarView::PressLater(CalendarHit part)
@@ -172,14 +213,31 @@ LRESULT TCalendarView::ServeAccessible(WPARAM flags)
 
 bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
 {
-    const std::optional<CalendarKey> calendarKey = KeyFor(key);
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const CalendarModel before = FModel;
+    if (key == VK_ESCAPE) {
+        if (FModel.Mode() == CalendarMode::Month) {
+            // As the title bar's close button does; posted, since closing
+            // destroys this window.
+            PostMessageW(GetAncestor(Handle(), GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+            return true;
+        }
+        FModel.PressKey(CalendarKey::ZoomIn);
+        ReportChange(before, false);
+        return true;
+    }
+    if (key == VK_HOME && control) {
+        FModel.GoTo(Date());
+        ReportChange(before, false);
+        return true;
+    }
+    const std::optional<CalendarKey> calendarKey = KeyFor(key, control);
     if (!calendarKey)
         return false;
-    // Holding Enter or Space down must not toggle the day back and forth.
+    // Holding Enter or Space down must not pick again and again.
     const bool repeated = (flags & (1 << 30)) != 0;
     if (repeated && (calendarKey == CalendarKey::Enter || calendarKey == CalendarKey::Space))
         return true;
-    const CalendarModel before = FModel;
     ReportChange(before, FModel.PressKey(*calendarKey));
     return true;
 }
@@ -224,9 +282,33 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         Refresh();
         return true;
     case WM_LBUTTONDOWN:
-        SetFocus(Handle());
-        Press(HitTest(FLayout, FModel.Mode(), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+        PointerPressed(&CalendarModel::PointerDown, lParam);
         return true;
+    case WM_LBUTTONDBLCLK:
+        PointerPressed(&CalendarModel::PointerDoubleClick, lParam);
+        return true;
+    case WM_MOUSEMOVE:
+        TrackLeave();
+        Pointer(&CalendarModel::PointerMove, lParam);
+        return true;
+    case WM_LBUTTONUP:
+        PointerReleased(lParam);
+        return true;
+    case WM_MOUSELEAVE:
+        FTrackingLeave = false;
+        FModel.PointerLeave();
+        Refresh();
+        return true;
+    case WM_CAPTURECHANGED:
+        FModel.PointerCancel();
+        Refresh();
+        return true;
+    case WM_MOUSEWHEEL: {
+        const CalendarModel before = FModel;
+        FModel.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        ReportChange(before, false);
+        return true;
+    }
     case PressPartMessage: {
         // The view may have moved on since the client asked; then the action is void.
         const CalendarHit part = PartOf(static_cast<LONG>(wParam));

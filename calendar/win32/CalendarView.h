@@ -30,7 +30,8 @@ public:
     // Nothing when day == GetDate(); otherwise as SetDate.
     void AddSelectedDate(TDateTime day);
 
-    // Raised by user selection (click, Enter, Space) and by SetDate; never by navigation.
+    // Raised by user selection (click, Enter, Space), also of the day already
+    // selected, and by SetDate; never by navigation.
     std::function<void()> OnChange;
 
 protected:
@@ -48,6 +49,11 @@ private:
     void Refresh() const;
     void ReportChange(const CalendarModel& before, bool changed);
     void Press(CalendarHit part);
+    CalendarHit HitAt(LPARAM lParam) const;
+    void Pointer(void (CalendarModel::*step)(CalendarHit), LPARAM lParam);
+    void PointerPressed(void (CalendarModel::*step)(CalendarHit), LPARAM lParam);
+    void PointerReleased(LPARAM lParam);
+    void TrackLeave();
     bool PressKey(WPARAM key, LPARAM flags);
     LRESULT ServeAccessible(WPARAM flags);
 
@@ -63,6 +69,7 @@ private:
     CalendarFonts FFonts;
     CalendarLayout FLayout;
     CalendarNames FNames;
+    bool FTrackingLeave = false;
 
     // COM joins the thread only once a client asks for the accessible
     // object, and leaves after the object is disconnected.

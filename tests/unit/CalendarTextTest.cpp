@@ -50,3 +50,22 @@ TEST(CalendarText, LongDatePicturesNameTheDay)
     for (const Case& c : cases)
         EXPECT_EQ(FormatDate(c.pattern, c.year, c.month, c.day, names), c.expected) << c.pattern;
 }
+
+TEST(CalendarText, LiteralYearReplacesOnlyYearFields)
+{
+    struct Case {
+        const char* pattern;
+        int year;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dddd d. MMMM yyyy", 1500, "dddd d. MMMM 1500"},
+        {"dddd, d MMMM yyyy 'y'.", 1066, "dddd, d MMMM 1066 'y'."},
+        {"yyyy'年'M'月'd'日'dddd", 26, "0026'年'M'月'd'日'dddd"},
+        {"d/M/yy", 1503, "d/M/03"},
+        {"'yyyy' yyyy", 700, "'yyyy' 0700"},
+        {"yyyy 'open", 5, "0005 'open"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithLiteralYear(c.pattern, c.year), c.expected) << c.pattern;
+}

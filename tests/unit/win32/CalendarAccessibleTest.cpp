@@ -1,6 +1,8 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "calendar/win32/CalendarMessages.h"
+#include "calendar/win32/CalendarStrings.h"
+#include "toolkit/UiText.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +153,31 @@ TEST_F(CalendarAccessibleTest, StatesTellSelectedAndToday)
     EXPECT_EQ(accessible->get_accFocus(&focus), S_FALSE);
     EXPECT_EQ(focus.vt, VT_EMPTY);
     EXPECT_EQ(State(CHILDID_SELF) & STATE_SYSTEM_FOCUSED, 0);
+}
+
+// Days of the neighbouring months must not sound like this month's.
+TEST_F(CalendarAccessibleTest, DescriptionsTellDaysAndYearsOfNeighbouringPeriods)
+{
+    const std::wstring previousMonth = UiText(IDS_CALENDAR_PREVIOUS_MONTH);
+    const std::wstring nextMonth = UiText(IDS_CALENDAR_NEXT_MONTH);
+    ASSERT_FALSE(previousMonth.empty());
+    ASSERT_NE(previousMonth, nextMonth);
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 9, 27))), previousMonth);
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 9, 30))), previousMonth);
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 10, 1))), L"");
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 10, 31))), L"");
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 11, 7))), nextMonth);
+    EXPECT_EQ(Name(CalendarPreviousChild), UiText(IDS_CALENDAR_PREVIOUS));
+    EXPECT_EQ(Name(CalendarNextChild), UiText(IDS_CALENDAR_NEXT));
+
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        accessible->accDoDefaultAction(Child(CalendarTitleChild));
+        Pump();
+    }
+    ASSERT_EQ(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0), CalendarDecadeView);
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild), UiText(IDS_CALENDAR_PREVIOUS_DECADE));
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild + 1), L"");
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild + 11), UiText(IDS_CALENDAR_NEXT_DECADE));
 }
 
 TEST_F(CalendarAccessibleTest, DefaultActionsPickDaysAndNavigate)

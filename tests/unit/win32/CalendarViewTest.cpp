@@ -25,7 +25,12 @@ protected:
         return SendMessageW(calendar.Handle(), message, wParam, lParam);
     }
     LRESULT DayPoint(TDateTime day) { return Send(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(day))); }
-    void ClickAt(LRESULT point) { Send(WM_LBUTTONDOWN, MK_LBUTTON, point); }
+    // A click as the system delivers it: the release goes where the press took the mouse.
+    void ClickAt(LRESULT point, UINT press = WM_LBUTTONDOWN)
+    {
+        Send(press, MK_LBUTTON, point);
+        Send(WM_LBUTTONUP, 0, point);
+    }
     void ClickDay(TDateTime day)
     {
         const LRESULT point = DayPoint(day);
@@ -34,6 +39,17 @@ protected:
     }
     void ClickPart(CalendarPart part) { ClickAt(Send(CVM_GETPARTPOINT, part)); }
     void Key(WPARAM key, LPARAM flags = 1) { Send(WM_KEYDOWN, key, flags); }
+    // With Ctrl held, as GetKeyState reports it to the control.
+    void ControlKey(WPARAM key)
+    {
+        BYTE state[256]{};
+        GetKeyboardState(state);
+        state[VK_CONTROL] = 0x80;
+        SetKeyboardState(state);
+        Key(key);
+        state[VK_CONTROL] = 0;
+        SetKeyboardState(state);
+    }
 
     TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}};
     // The selection the control reports from inside each OnChange.
@@ -76,14 +92,14 @@ TEST_F(CalendarViewTest, SetDateAndAddSelectedDateRaiseOnlyOnChange)
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1850, 7, 1)));
 }
 
-TEST_F(CalendarViewTest, ClicksSelectAndClearDays)
+TEST_F(CalendarViewTest, ClicksSelectDaysAndTheSelectedDayAgain)
 {
     calendar.SetDate(D(2026, 10, 6));
     changes.clear();
     ClickDay(D(2026, 10, 20));
-    ClickDay(D(2026, 10, 20));
+    ClickDay(D(2026, 10, 20)); // a retry after a failed pick gets the same day
     ClickDay(D(2026, 9, 28)); // shown before the 1st, and selectable
-    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 20)), None, Day(D(2026, 9, 28))}));
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 20)), Day(D(2026, 10, 20)), Day(D(2026, 9, 28))}));
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 9, 1)));
     EXPECT_EQ(DayPoint(D(2026, 12, 1)), -1);
 }
@@ -124,21 +140,20 @@ TEST_F(CalendarViewTest, KeysMoveTheFocusAndEnterOrSpaceSelect)
     Key(VK_SPACE, 1 | (1 << 30)); // auto-repeat of a held key
     EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 12, 31))}));
     Key(VK_SPACE);
-    EXPECT_EQ(changes.back(), None);
-    EXPECT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 12, 31)), Day(D(2026, 12, 31))}));
 }
 
-TEST_F(CalendarViewTest, AsksTheDialogManagerForEnterAndPagingKeys)
+TEST_F(CalendarViewTest, AsksTheDialogManagerForEnterEscAndPagingKeys)
 {
     const auto code = [&](UINT message, WPARAM key) {
         MSG msg{calendar.Handle(), message, key, 0, 0, {}};
         return Send(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
     };
     const LRESULT base = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    for (const WPARAM key : {VK_RETURN, VK_SPACE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
+    // Esc too: the dialog manager would turn it into IDCANCEL for the form.
+    for (const WPARAM key : {VK_RETURN, VK_SPACE, VK_ESCAPE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
         EXPECT_EQ(code(WM_KEYDOWN, key), base | DLGC_WANTMESSAGE) << key;
     EXPECT_EQ(code(WM_KEYDOWN, VK_TAB), base);
-    EXPECT_EQ(code(WM_KEYDOWN, VK_ESCAPE), base);
     EXPECT_EQ(Send(WM_GETDLGCODE), base);
 }
 
@@ -190,4 +205,84 @@ TEST_F(CalendarViewTest, ChangeDpiScalesTheControlAndItsParts)
 
     ClickDay(D(2026, 10, 22));
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 22)) << "clicks hit the new layout";
+}
+
+TEST_F(CalendarViewTest, PicksOnReleaseOverThePressedDayOnly)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    changes.clear();
+    const LRESULT day = DayPoint(D(2026, 10, 20));
+    const LRESULT other = DayPoint(D(2026, 10, 21));
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, day);
+    EXPECT_EQ(GetCapture(), calendar.Handle()) << "the release must come here";
+    EXPECT_TRUE(changes.empty()) << "nothing on the press";
+    Send(WM_MOUSEMOVE, MK_LBUTTON, other);
+    Send(WM_LBUTTONUP, 0, other);
+    EXPECT_TRUE(changes.empty()) << "dragged off";
+    EXPECT_EQ(GetCapture(), nullptr);
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, day);
+    ReleaseCapture(); // taken away, as by another window
+    Send(WM_LBUTTONUP, 0, day);
+    EXPECT_TRUE(changes.empty()) << "capture lost";
+
+    Send(WM_LBUTTONDOWN, MK_LBUTTON, day);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, other);
+    Send(WM_MOUSEMOVE, MK_LBUTTON, day);
+    Send(WM_LBUTTONUP, 0, day);
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 20))}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(CalendarViewTest, DoubleClickOnAMonthZoomsInOnceAndPicksNothing)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    ClickPart(CalendarTitle);
+    changes.clear();
+    ASSERT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
+    const LRESULT march = Send(CVM_GETPARTPOINT, CalendarTitle) + MAKELONG(0, 120); // below the header, in the grid
+    ClickAt(march);
+    // The second press of a double-click, as the system reports it to this window class.
+    const bool doubleClicks = (GetClassLongPtrW(calendar.Handle(), GCL_STYLE) & CS_DBLCLKS) != 0;
+    ClickAt(march, doubleClicks ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 6));
+}
+
+TEST_F(CalendarViewTest, ZoomFarPageTodayEscAndWheelNavigateWithoutPicking)
+{
+    calendar.SetDate(D(2026, 10, 6));
+    changes.clear();
+    ControlKey(VK_UP);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
+    ControlKey(VK_UP);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarDecadeView);
+    ControlKey(VK_NEXT);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2120, 1, 1))) << "a century on";
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
+    ControlKey(VK_PRIOR);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2116, 1, 1))) << "a decade back";
+    ControlKey(VK_DOWN);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
+    ControlKey(VK_PRIOR);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2115, 10, 6))) << "a year back";
+    Key(VK_PRIOR);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2115, 9, 6))) << "without Ctrl a month";
+
+    ControlKey(VK_HOME);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(Date()));
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
+
+    calendar.SetDate(D(2026, 10, 6));
+    changes.clear();
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 9, 1)));
+    for (int step = 0; step < 3; ++step)
+        Send(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA / 3)), 0);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 10, 1))) << "three small steps make a notch";
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 6));
 }
