@@ -42,6 +42,10 @@ std::optional<LRESULT> AnswerAutomation(UINT message, WPARAM wParam, const Calen
         return DayResult(model.PeriodStart());
     case CVM_GETFOCUSEDDAY:
         return DayResult(model.Focused());
+    case CVM_GETCELLPOINT:
+        if (wParam >= static_cast<WPARAM>(GridOf(model.Mode()).Cells()))
+            return -1;
+        return PointResult(layout.Cell(model.Mode(), static_cast<int>(wParam)));
     default:
         return std::nullopt;
     }

@@ -20,6 +20,9 @@ enum : UINT {
     CVM_GETPERIODSTART,
     // Returns the day that has the keyboard focus.
     CVM_GETFOCUSEDDAY,
+    // wParam: a cell of the shown grid (a day, month or year, in reading
+    // order from 0). Returns MAKELONG(x, y) of its centre, or -1 for no such cell.
+    CVM_GETCELLPOINT,
 };
 
 enum CalendarPart : WPARAM { CalendarTitle = 0, CalendarPrevious = 1, CalendarNext = 2 };

@@ -41,14 +41,26 @@ bool Send(std::array<INPUT, N> inputs)
     return SendInput(static_cast<UINT>(N), inputs.data(), sizeof(INPUT)) == N;
 }
 
+
+struct Absolute {
+    LONG X;
+    LONG Y;
+};
+
+constexpr DWORD At = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+
+Absolute AbsoluteOf(POINT screen)
+{
+    return {Normalized(screen.x, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN)),
+            Normalized(screen.y, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN))};
 }
 
-bool ClickAt(POINT screen)
+}
+
+bool MoveTo(POINT screen)
 {
-    const LONG dx = Normalized(screen.x, GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN));
-    const LONG dy = Normalized(screen.y, GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN));
-    constexpr DWORD at = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
-    if (!Send(std::array{MouseInput(at, dx, dy)}))
+    const Absolute to = AbsoluteOf(screen);
+    if (!Send(std::array{MouseInput(At, to.X, to.Y)}))
         return false;
     // Under X a pointer motion from an earlier move may still be on its way;
     // the button events carry the position too, so none can land elsewhere.
@@ -56,7 +68,44 @@ bool ClickAt(POINT screen)
         POINT cursor{};
         return GetCursorPos(&cursor) && cursor.x == screen.x && cursor.y == screen.y;
     }, std::chrono::milliseconds(2000));
-    return Send(std::array{MouseInput(at | MOUSEEVENTF_LEFTDOWN, dx, dy), MouseInput(at | MOUSEEVENTF_LEFTUP, dx, dy)});
+    return true;
+}
+
+bool ClickAt(POINT screen)
+{
+    if (!MoveTo(screen))
+        return false;
+    const Absolute to = AbsoluteOf(screen);
+    return Send(std::array{MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y), MouseInput(At | MOUSEEVENTF_LEFTUP, to.X, to.Y)});
+}
+
+bool PressAt(POINT screen)
+{
+    if (!MoveTo(screen))
+        return false;
+    const Absolute to = AbsoluteOf(screen);
+    return Send(std::array{MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y)});
+}
+
+bool Release()
+{
+    return Send(std::array{MouseInput(MOUSEEVENTF_LEFTUP)});
+}
+
+bool DoubleClickAt(POINT screen)
+{
+    if (!MoveTo(screen))
+        return false;
+    const Absolute to = AbsoluteOf(screen);
+    return Send(std::array{MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y), MouseInput(At | MOUSEEVENTF_LEFTUP, to.X, to.Y),
+                           MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y), MouseInput(At | MOUSEEVENTF_LEFTUP, to.X, to.Y)});
+}
+
+bool TurnWheel(int delta)
+{
+    INPUT input = MouseInput(MOUSEEVENTF_WHEEL);
+    input.mi.mouseData = static_cast<DWORD>(delta);
+    return Send(std::array{input});
 }
 
 bool PressKeys(std::initializer_list<WORD> virtualKeys)

@@ -10,5 +10,17 @@
 // Moves the pointer to a point of the virtual screen and clicks the left button there.
 bool ClickAt(POINT screen);
 
+// The left button pressed at a point, moved to others while held, and
+// released where the pointer is then.
+bool PressAt(POINT screen);
+bool MoveTo(POINT screen);
+bool Release();
+
+// Two clicks at a point, quick enough to make a double-click.
+bool DoubleClickAt(POINT screen);
+
+// Turns the wheel by delta (WHEEL_DELTA a notch, positive away from the user).
+bool TurnWheel(int delta);
+
 // Presses the keys in order and releases them in reverse, as a chord such as Shift+Tab.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);

@@ -1,0 +1,214 @@
+#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/UserInput.h"
+#include "tests/e2e/Waiting.h"
+#include "tests/e2e/WindowQueries.h"
+
+#include <windowsx.h>
+
+using namespace std::chrono;
+using Names = std::vector<std::wstring>;
+
+namespace {
+
+year_month_day Plus(year_month_day date, years n)
+{
+    const year_month_day moved = date + n;
+    return moved.ok() ? moved : moved.year() / moved.month() / last;
+}
+
+CalendarDay FirstOfMonth(year_month_day date) { return DayOf(date.year() / date.month() / 1); }
+
+}
+
+// The calendar as a person uses it: the mouse's press and release, double
+// clicks, the wheel and the keys, and a pick tried again after a failure.
+class CalendarInput : public PickerFixture {
+protected:
+    POINT OnScreen(std::optional<LRESULT> point) const
+    {
+        EXPECT_TRUE(point && *point != -1) << "not shown";
+        POINT screen{GET_X_LPARAM(point.value_or(0)), GET_Y_LPARAM(point.value_or(0))};
+        ClientToScreen(FCalendar, &screen);
+        return screen;
+    }
+    POINT DayOnScreen(CalendarDay day) const
+    {
+        return OnScreen(AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(day))));
+    }
+    POINT CellOnScreen(int cell) const { return OnScreen(AskCalendar(CVM_GETCELLPOINT, static_cast<WPARAM>(cell))); }
+    POINT PartOnScreen(CalendarPart part) const { return OnScreen(AskCalendar(CVM_GETPARTPOINT, part)); }
+
+    bool ShowsView(LRESULT view) const
+    {
+        return WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; });
+    }
+    bool ShowsPeriod(CalendarDay start) const
+    {
+        return WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) == start; });
+    }
+    bool Focuses(CalendarDay day) const
+    {
+        return WaitUntil([&] { return AskCalendar(CVM_GETFOCUSEDDAY) == day; });
+    }
+    // Still open, with today selected and nothing written.
+    void ExpectNothingPicked() const
+    {
+        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_TRUE(IsRunning());
+        EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+        EXPECT_EQ(CreatedFiles(), Names{});
+    }
+    // A failed pick's box, closed once the cause is gone.
+    void FailOnceThenClearTheCause()
+    {
+        HWND box = nullptr;
+        ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
+        EXPECT_TRUE(MessageText(box).starts_with(FailurePrefix));
+        ASSERT_TRUE(std::filesystem::remove(PickedFile()));
+        ASSERT_NO_FATAL_FAILURE(PressOk(box));
+        ASSERT_NO_FATAL_FAILURE(Settle());
+    }
+};
+
+TEST_F(CalendarInput, ClickingTheSelectedDayAgainAfterAFailedWriteWritesThatDay)
+{
+    std::filesystem::create_directory(PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(FailOnceThenClearTheCause());
+    ASSERT_EQ(AskCalendar(CVM_GETSELECTED), day) << "the day stays shown selected";
+
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+}
+
+TEST_F(CalendarInput, EnterOnTheSelectedDayAgainAfterAFailedWriteWritesThatDay)
+{
+    std::filesystem::create_directory(PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const year_month_day tomorrow{sys_days{FToday} + days{1}};
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_TRUE(Focuses(DayOf(tomorrow)));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_NO_FATAL_FAILURE(FailOnceThenClearTheCause());
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == FCalendar; })) << "the focus comes back to the calendar";
+    ASSERT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(tomorrow));
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(tomorrow, "ymd", "/"));
+}
+
+TEST_F(CalendarInput, PressDraggedOffBeforeTheReleasePicksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const POINT day = DayOnScreen(DayThisMonth(6));
+    ASSERT_TRUE(PressAt(day));
+    ASSERT_TRUE(MoveTo(DayOnScreen(DayThisMonth(20))));
+    ASSERT_TRUE(Release());
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+
+    RECT window{};
+    GetWindowRect(FWindow, &window);
+    ASSERT_TRUE(PressAt(day));
+    ASSERT_TRUE(MoveTo({window.right + 30, window.top + 30}));
+    ASSERT_TRUE(Release());
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+}
+
+TEST_F(CalendarInput, DoubleClickOnAMonthZoomsInOnceAndPicksNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    const int march = 2;
+    ASSERT_TRUE(DoubleClickAt(CellOnScreen(march)));
+
+    ASSERT_TRUE(ShowsView(CalendarMonthView));
+    ASSERT_TRUE(ShowsPeriod(DayOf(FToday.year() / March / 1)));
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+    EXPECT_EQ(AskCalendar(CVM_GETVIEWMODE), CalendarMonthView) << "zoomed in once";
+}
+
+TEST_F(CalendarInput, EscZoomsInFromDecadeAndYearAndClosesFromTheMonthView)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarDecadeView));
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_ESCAPE}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_ESCAPE}));
+    ASSERT_TRUE(ShowsView(CalendarMonthView));
+    ASSERT_TRUE(ShowsPeriod(FirstOfMonth(FToday)));
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+
+    // As the title bar's close button: exit code 0, nothing written.
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarNext));
+    ASSERT_TRUE(ShowsPeriod(DayOf(FToday.year() / FToday.month() / 1 + months{1})));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_ESCAPE}));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
+TEST_F(CalendarInput, WheelMovesAMonthPerNotchAndAddsUpSmallSteps)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_TRUE(MoveTo(CentreOnScreen(FCalendar)));
+    const year_month_day month = FToday.year() / FToday.month() / 1;
+    ASSERT_TRUE(TurnWheel(-WHEEL_DELTA));
+    ASSERT_TRUE(ShowsPeriod(DayOf(month + months{1}))) << "towards the user: on";
+    ASSERT_TRUE(TurnWheel(WHEEL_DELTA));
+    ASSERT_TRUE(ShowsPeriod(DayOf(month)));
+    for (int step = 0; step < 3; ++step)
+        ASSERT_TRUE(TurnWheel(WHEEL_DELTA / 3));
+    ASSERT_TRUE(ShowsPeriod(DayOf(month - months{1}))) << "three thirds of a notch";
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_TRUE(TurnWheel(-2 * WHEEL_DELTA));
+    ASSERT_TRUE(ShowsPeriod(DayOf(((month - months{1}).year() + years{2}) / January / 1))) << "a year per notch";
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+}
+
+TEST_F(CalendarInput, CtrlPageKeysMoveAYearADecadeAndACentury)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_NEXT}));
+    ASSERT_TRUE(Focuses(DayOf(Plus(FToday, years{1}))));
+    ASSERT_TRUE(ShowsPeriod(FirstOfMonth(Plus(FToday, years{1}))));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_PRIOR}));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_PRIOR}));
+    ASSERT_TRUE(ShowsPeriod(FirstOfMonth(Plus(FToday, years{-1}))));
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_NEXT}));
+    ASSERT_TRUE(ShowsPeriod(DayOf((FToday.year() + years{9}) / January / 1))) << "a decade on";
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarDecadeView));
+    const year decade{static_cast<int>(FToday.year() + years{9}) / 10 * 10};
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_PRIOR}));
+    ASSERT_TRUE(ShowsPeriod(DayOf((decade - years{100}) / January / 1))) << "a century back";
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+}
+
+TEST_F(CalendarInput, CtrlHomeReturnsToTodayFromAnyView)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(ShowsView(CalendarMonthView));
+    ASSERT_TRUE(ShowsPeriod(FirstOfMonth(FToday)));
+    ASSERT_TRUE(Focuses(DayOf(FToday)));
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
+}
