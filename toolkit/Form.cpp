@@ -157,6 +157,15 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         result = 0;
         return true;
+    case WM_COMMAND:
+        // The dialog manager's Esc, from a control that does not take it
+        // itself: the window closes as its title bar's button closes it.
+        if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
+            PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+            result = 0;
+            return true;
+        }
+        return false;
     case WM_CLOSE:
         Close();
         result = 0;

@@ -158,6 +158,16 @@ TEST_F(CalendarInput, EscZoomsInFromDecadeAndYearAndClosesFromTheMonthView)
     EXPECT_EQ(CreatedFiles(), Names{});
 }
 
+TEST_F(CalendarInput, EscOnAFormatOptionClosesAsTheCloseButton)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbFormat4); })) << "the option has the focus";
+    ASSERT_NO_FATAL_FAILURE(Press({VK_ESCAPE}));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(CreatedFiles(), Names{});
+}
+
 TEST_F(CalendarInput, WheelMovesAMonthPerNotchAndAddsUpSmallSteps)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
