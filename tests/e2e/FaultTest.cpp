@@ -141,6 +141,26 @@ TEST(ShippedPicker, CarriesNoTestHook)
     EXPECT_EQ(shipped->find("temporary-written"), std::string::npos);
 }
 
+namespace {
+
+// Picks with the third option from the keyboard, as a person would after a
+// click on it, and expects the one failure box, naming the system's error.
+void PickExpectingFailureBox(const PickerProcess& picker, HWND window, DWORD error, HWND& box)
+{
+    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat3), BM_CLICK));
+    ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
+    ASSERT_TRUE(WaitUntil([&] { return !picker.MessageBoxes().empty() || !picker.IsRunning(); }));
+    ASSERT_TRUE(Query(window, WM_NULL));
+    const auto boxes = picker.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    box = boxes.front();
+    const std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
+    EXPECT_TRUE(message.starts_with(FailurePrefix)) << testing::PrintToString(message);
+    EXPECT_NE(message.find(SystemText(error)), std::wstring::npos) << testing::PrintToString(message);
+}
+
+}
+
 // Run by readonly-exe-dir.sh as a user who cannot write the directory it
 // names; left out of the suite's own list.
 TEST(ReadOnlyExeDirectory, ShowsTheFailureBoxAndChangesNothing)
@@ -155,22 +175,14 @@ TEST(ReadOnlyExeDirectory, ShowsTheFailureBoxAndChangesNothing)
     HWND window = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
     ASSERT_TRUE(Query(GetDlgItem(window, rbFormat2), BM_GETCHECK) == BST_CHECKED);
-    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat3), BM_CLICK));
-    ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
-
-    ASSERT_TRUE(WaitUntil([&] { return !picker.MessageBoxes().empty() || !picker.IsRunning(); }));
-    ASSERT_TRUE(Query(window, WM_NULL));
-    const auto boxes = picker.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    const std::wstring message = TextOf(GetDlgItem(boxes.front(), 0xFFFF));
-    EXPECT_TRUE(message.starts_with(FailurePrefix)) << testing::PrintToString(message);
-    EXPECT_NE(message.find(SystemText(ERROR_ACCESS_DENIED)), std::wstring::npos) << testing::PrintToString(message);
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickExpectingFailureBox(picker, window, ERROR_ACCESS_DENIED, box));
     EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), settings);
     EXPECT_EQ(EntriesOf(exeDirectory), before);
     EXPECT_TRUE(picker.IsRunning() && IsWindowVisible(window));
 
-    ASSERT_TRUE(PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(boxes.front()); }));
+    ASSERT_TRUE(PostMessageW(box, WM_COMMAND, IDOK, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
     EXPECT_EQ(picker.WaitForExit(), 0u);
     EXPECT_EQ(EntriesOf(exeDirectory), before);
@@ -212,22 +224,14 @@ TEST(FullDisk, NothingChangesUntilThereIsRoomAgain)
     HWND window = nullptr;
     ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
     const HWND calendar = GetDlgItem(window, CalendarView1);
-    ASSERT_TRUE(Query(GetDlgItem(window, rbFormat3), BM_CLICK));
-    ASSERT_TRUE(PostMessageW(calendar, WM_KEYDOWN, VK_RETURN, 1));
-
-    ASSERT_TRUE(WaitUntil([&] { return !picker.MessageBoxes().empty() || !picker.IsRunning(); }));
-    ASSERT_TRUE(Query(window, WM_NULL));
-    const auto boxes = picker.MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u);
-    const std::wstring message = TextOf(GetDlgItem(boxes.front(), 0xFFFF));
-    EXPECT_TRUE(message.starts_with(FailurePrefix)) << testing::PrintToString(message);
-    EXPECT_NE(message.find(SystemText(ERROR_DISK_FULL)), std::wstring::npos) << testing::PrintToString(message);
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(PickExpectingFailureBox(picker, window, ERROR_DISK_FULL, box));
     EXPECT_EQ(ReadBytes(exeDirectory / L"settings.ini"), settings);
     EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), picked);
     EXPECT_EQ(EntriesOf(exeDirectory), before);
 
-    ASSERT_TRUE(PostMessageW(boxes.front(), WM_COMMAND, IDOK, 0));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(boxes.front()); }));
+    ASSERT_TRUE(PostMessageW(box, WM_COMMAND, IDOK, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     ASSERT_TRUE(DeleteFileW(filler.c_str())) << GetLastError();
     ASSERT_TRUE(PostMessageW(calendar, WM_KEYDOWN, VK_RETURN, 1));
     EXPECT_EQ(picker.WaitForExit(), 0u);
@@ -247,7 +251,7 @@ TEST(FullDisk, NothingChangesUntilThereIsRoomAgain)
     ASSERT_EQ(again.MessageBoxes().size(), 1u);
     EXPECT_EQ(EntriesOf(exeDirectory), withoutSettings);
     EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), pickedNow);
-    const HWND box = again.MessageBoxes().front();
+    box = again.MessageBoxes().front();
     ASSERT_TRUE(PostMessageW(box, WM_COMMAND, IDOK, 0));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));
