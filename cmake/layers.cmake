@@ -1,13 +1,15 @@
 # Fails when a source includes a header of a layer above its own, when the
 # window layer reaches up to its application object, when portable code
-# reaches for Win32, or when a folder's include path is exported again.
-# Run with -DROOT=<project root>.
+# reaches for Win32 (by include or by link), when a library links a layer
+# above its own, when a test includes from the application, or when a
+# folder's include path is exported again. Run with -DROOT=<project root>.
 #
 # The layers, each with what it may include:
 #   platform        platform
 #   calendar        calendar, platform (portable parts only)
 #   toolkit         toolkit, platform
 #   calendar/win32  calendar, toolkit, platform
+#   tests           anything but app
 #   core            core, platform (portable parts only)
 #   ui              ui, core, calendar, toolkit, platform
 #   app             everything above
@@ -62,6 +64,55 @@ foreach(source IN LISTS sources)
     elseif(portable AND line MATCHES "<windows\\.h>")
       list(APPEND problems "${source}: portable code includes <windows.h>")
     endif()
+  endforeach()
+endforeach()
+
+# Tests check the layers through what they offer, never the application's
+# entry or resources.
+file(GLOB_RECURSE test_sources RELATIVE ${ROOT} ${ROOT}/tests/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.rc)
+list(FILTER test_sources EXCLUDE REGEX "^tests/googletest/")
+foreach(source IN LISTS test_sources)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"app/")
+  if(includes)
+    list(APPEND problems "${source}: includes from app/")
+  endif()
+endforeach()
+file(STRINGS ${ROOT}/tests/CMakeLists.txt app_paths REGEX "PROJECT_SOURCE_DIR}/app/")
+if(app_paths)
+  list(APPEND problems "tests/CMakeLists.txt: takes a file from app/")
+endif()
+
+# What each library may link of ours. The portable ones link nothing else:
+# no Win32 library, no window layer.
+set(links_platform       "")
+set(links_calendar       platform)
+set(links_core           platform)
+set(links_toolkit        platform)
+set(links_calendar_win32 calendar toolkit platform)
+set(links_ui             core calendar calendar_win32 toolkit platform)
+set(our_libraries platform calendar core toolkit calendar_win32 ui)
+set(portable_libraries calendar core)
+foreach(folder platform calendar calendar/win32 core toolkit ui)
+  file(READ ${ROOT}/${folder}/CMakeLists.txt content)
+  string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${content}")
+  foreach(call IN LISTS calls)
+    string(REGEX REPLACE "^target_link_libraries\\(|\\)$" "" arguments "${call}")
+    string(REGEX REPLACE "[ \t\r\n]+" ";" arguments "${arguments}")
+    list(FILTER arguments EXCLUDE REGEX "^(PUBLIC|PRIVATE|INTERFACE|)$")
+    list(POP_FRONT arguments library)
+    if(NOT library IN_LIST our_libraries)
+      continue()
+    endif()
+    foreach(item IN LISTS arguments)
+      if(item IN_LIST links_${library})
+        continue()
+      endif()
+      if(item IN_LIST our_libraries)
+        list(APPEND problems "${folder}/CMakeLists.txt: ${library} links ${item}, a layer above its own")
+      elseif(library IN_LIST portable_libraries)
+        list(APPEND problems "${folder}/CMakeLists.txt: portable ${library} links ${item}")
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 

@@ -17,7 +17,7 @@ void TChildControl::ChangeDpi(UINT dpi)
 {
     FDpi = UsableDpi(dpi);
     const Placement at = Placed();
-    SetWindowPos(ControlWindow(), nullptr, at.X, at.Y, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(Handle(), nullptr, at.X, at.Y, at.Width, at.Height, SWP_NOZORDER | SWP_NOACTIVATE);
     Rescaled();
 }
 

@@ -10,6 +10,8 @@ public:
     TChildControl(const TChildControl&) = delete;
     TChildControl& operator=(const TChildControl&) = delete;
 
+    // The control's window.
+    virtual HWND Handle() const noexcept = 0;
     UINT Dpi() const noexcept { return FDpi; }
 
     // Moves and resizes to the design bounds at dpi, then lets the control
@@ -29,7 +31,6 @@ protected:
     };
     Placement Placed() const noexcept;
 
-    virtual HWND ControlWindow() const noexcept = 0;
     // Called by ChangeDpi once the window has its new size.
     virtual void Rescaled() {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/UniqueHandle.h"
+#include "toolkit/GdiObjects.h"
 
 // The one factory of the UI's fonts: Segoe UI of a character height in
 // 96-dpi pixels at the given DPI, smoothed as the user chose. Raises

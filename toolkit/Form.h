@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/win32/UniqueHandle.h"
+#include "toolkit/GdiObjects.h"
 #include "toolkit/WinControl.h"
 
 #include <functional>

@@ -53,23 +53,23 @@ Options ParseOptions(int argc, char** argv)
             return argv[i];
         };
         if (argument == "--picker")
-            options.picker = value();
+            options.Picker = value();
         else if (argument == "--baseline")
-            options.baseline = value();
+            options.Baseline = value();
         else if (argument == "--controls-alone")
-            options.controlsAlone = value();
+            options.ControlsAlone = value();
         else if (argument == "--rounds")
-            options.rounds = Count(argument, value());
+            options.Rounds = Count(argument, value());
         else if (argument == "--warmups")
-            options.warmups = Count(argument, value());
+            options.Warmups = Count(argument, value());
         else if (argument == "--settle-ms")
-            options.settle = std::chrono::milliseconds(Count(argument, value()));
+            options.Settle = std::chrono::milliseconds(Count(argument, value()));
         else
             Fail("unknown argument " + std::string(argument));
     }
-    if (options.picker.empty() || options.baseline.empty() || options.controlsAlone.empty() || options.rounds == 0)
+    if (options.Picker.empty() || options.Baseline.empty() || options.ControlsAlone.empty() || options.Rounds == 0)
         Fail("usage: PickerTimer --picker EXE --baseline EXE --controls-alone EXE [--rounds N] [--warmups N] "
              "[--settle-ms MS]");
-    options.wine = FindWine();
+    options.Wine = FindWine();
     return options;
 }

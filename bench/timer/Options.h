@@ -5,16 +5,16 @@
 
 // What to time and how often, from the command line.
 struct Options {
-    std::filesystem::path wine;
-    std::filesystem::path picker;
+    std::filesystem::path Wine;
+    std::filesystem::path Picker;
     // A bare window: the floor of any program's start and exit.
-    std::filesystem::path baseline;
+    std::filesystem::path Baseline;
     // The picker's window and controls with no logic: the floor of this window.
-    std::filesystem::path controlsAlone;
-    int rounds = 15;
-    int warmups = 2;
+    std::filesystem::path ControlsAlone;
+    int Rounds = 15;
+    int Warmups = 2;
     // How long a person reads the window before acting.
-    std::chrono::milliseconds settle{300};
+    std::chrono::milliseconds Settle{300};
 };
 
 // Throws std::runtime_error with the usage when the arguments do not fit.

@@ -1,4 +1,4 @@
-// Times Morvella.exe under Wine the way a calling script waits for it, beside
+// Times Morvella.Exe under Wine the way a calling script waits for it, beside
 // a bare window and the picker's controls alone, in interleaved rounds, and
 // prints the figures against their targets as Markdown.
 //
@@ -18,9 +18,9 @@
 namespace {
 
 struct Program {
-    std::filesystem::path exe;
-    Kind kind;
-    std::vector<Sample>* samples;
+    std::filesystem::path Exe;
+    Kind Role;
+    std::vector<Sample>* Samples;
 };
 
 } // namespace
@@ -32,29 +32,29 @@ int main(int argc, char** argv)
         XServer server;
         Rounds rounds;
         const Program programs[] = {
-            {options.baseline, Kind::Baseline, &rounds.baseline},
-            {options.controlsAlone, Kind::ControlsAlone, &rounds.controlsAlone},
-            {options.picker, Kind::Picker, &rounds.picker},
+            {options.Baseline, Kind::Baseline, &rounds.Baseline},
+            {options.ControlsAlone, Kind::ControlsAlone, &rounds.ControlsAlone},
+            {options.Picker, Kind::Picker, &rounds.Picker},
         };
         const auto run = [&](const Program& program) {
-            const Sample sample = TimeOneRun(server, program.exe, program.kind, options);
+            const Sample sample = TimeOneRun(server, program.Exe, program.Role, options);
             std::fprintf(stderr, "%s: window %.1f ms, exit %.1f ms, peak %ld KiB\n",
-                         program.exe.filename().c_str(), sample.windowMs, sample.exitMs, sample.peakKiB);
+                         program.Exe.filename().c_str(), sample.WindowMs, sample.ExitMs, sample.PeakKiB);
             return sample;
         };
 
-        for (int i = 0; i < options.warmups; ++i)
+        for (int i = 0; i < options.Warmups; ++i)
             for (const Program& program : programs)
                 run(program);
-        for (int i = 0; i < options.rounds; ++i) {
+        for (int i = 0; i < options.Rounds; ++i) {
             // Each round starts with the next program, so none always meets the
             // caches and the server as the same other one left them.
             for (std::size_t k = 0; k < std::size(programs); ++k) {
                 const Program& program = programs[(static_cast<std::size_t>(i) + k) % std::size(programs)];
-                program.samples->push_back(run(program));
+                program.Samples->push_back(run(program));
             }
         }
-        WriteReport(std::cout, rounds, std::filesystem::file_size(options.picker));
+        WriteReport(std::cout, rounds, std::filesystem::file_size(options.Picker));
     } catch (const std::exception& error) {
         std::cerr << "PickerTimer: " << error.what() << '\n';
         return 1;

@@ -39,58 +39,58 @@ ScratchCopy::ScratchCopy(const fs::path& exe)
     std::string pattern = (fs::temp_directory_path() / "morvella-bench-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
         FailWithErrno("mkdtemp");
-    folder_ = pattern;
-    exe_ = folder_ / exe.filename();
-    fs::copy_file(exe, exe_);
+    FFolder = pattern;
+    FExe = FFolder / exe.filename();
+    fs::copy_file(exe, FExe);
 }
 
 ScratchCopy::~ScratchCopy()
 {
     std::error_code ignored;
-    fs::remove_all(folder_, ignored);
+    fs::remove_all(FFolder, ignored);
 }
 
 Child::Child(const fs::path& wine, const ScratchCopy& copy)
 {
-    pid_ = fork();
-    if (pid_ < 0)
+    FPid = fork();
+    if (FPid < 0)
         FailWithErrno("fork");
-    if (pid_ == 0) {
+    if (FPid == 0) {
         const int null = open("/dev/null", O_RDWR);
         dup2(null, STDIN_FILENO);
         dup2(null, STDOUT_FILENO);
         dup2(null, STDERR_FILENO);
-        if (chdir(copy.folder().c_str()) == 0)
-            execl(wine.c_str(), "wine", copy.exe().c_str(), static_cast<char*>(nullptr));
+        if (chdir(copy.Folder().c_str()) == 0)
+            execl(wine.c_str(), "wine", copy.Exe().c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
-    pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-    if (pidfd_ < 0)
+    FPidfd = static_cast<int>(syscall(SYS_pidfd_open, FPid, 0));
+    if (FPidfd < 0)
         FailWithErrno("pidfd_open");
 }
 
 Child::~Child()
 {
-    if (pid_ > 0) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+    if (FPid > 0) {
+        kill(FPid, SIGKILL);
+        waitpid(FPid, nullptr, 0);
     }
-    if (pidfd_ >= 0)
-        close(pidfd_);
+    if (FPidfd >= 0)
+        close(FPidfd);
 }
 
-bool Child::waitFor(std::chrono::milliseconds timeout)
+bool Child::WaitFor(std::chrono::milliseconds timeout)
 {
-    pollfd ready{pidfd_, POLLIN, 0};
+    pollfd ready{FPidfd, POLLIN, 0};
     return poll(&ready, 1, static_cast<int>(timeout.count())) > 0;
 }
 
-Child::Ending Child::reap()
+Child::Ending Child::Reap()
 {
     int status = 0;
     rusage usage{};
-    wait4(pid_, &status, 0, &usage);
-    pid_ = 0;
+    wait4(FPid, &status, 0, &usage);
+    FPid = 0;
     return {WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), usage.ru_maxrss};
 }
 

@@ -15,12 +15,12 @@ public:
     ScratchCopy& operator=(const ScratchCopy&) = delete;
     ~ScratchCopy();
 
-    const std::filesystem::path& folder() const { return folder_; }
-    const std::filesystem::path& exe() const { return exe_; }
+    const std::filesystem::path& Folder() const { return FFolder; }
+    const std::filesystem::path& Exe() const { return FExe; }
 
 private:
-    std::filesystem::path folder_;
-    std::filesystem::path exe_;
+    std::filesystem::path FFolder;
+    std::filesystem::path FExe;
 };
 
 // A copy started under Wine in its own folder, with no streams; killed if a
@@ -32,21 +32,21 @@ public:
     Child& operator=(const Child&) = delete;
     ~Child();
 
-    pid_t pid() const { return pid_; }
+    pid_t Pid() const { return FPid; }
 
     // Waits up to the given time for the end; true when it has ended.
-    bool waitFor(std::chrono::milliseconds timeout);
+    bool WaitFor(std::chrono::milliseconds timeout);
 
     struct Ending {
-        int exitCode;
-        long peakKiB;
+        int ExitCode;
+        long PeakKiB;
     };
     // Reaps the ended process.
-    Ending reap();
+    Ending Reap();
 
 private:
-    pid_t pid_ = 0;
-    int pidfd_ = -1;
+    pid_t FPid = 0;
+    int FPidfd = -1;
 };
 
 // The Wine process that runs the program: the child itself, as the wine

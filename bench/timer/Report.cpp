@@ -11,21 +11,21 @@ namespace {
 enum class Against { Baseline, ControlsAlone };
 
 struct Figure {
-    const char* name;
-    const char* unit;
-    int decimals;
-    double (*of)(const Sample&);
-    Against against;
-    double target;
+    const char* Name;
+    const char* Unit;
+    int Decimals;
+    double (*Of)(const Sample&);
+    Against Reference;
+    double Target;
 };
 
 // The design demands the version 6 common controls and five radio buttons, so
 // the program of the controls alone is this window's floor for the start and
 // for memory; ending after a pick is held to the bare window.
 constexpr Figure figures[] = {
-    {"time to window", "ms", 1, [](const Sample& s) { return s.windowMs; }, Against::ControlsAlone, 1.05},
-    {"time to exit after a pick", "ms", 1, [](const Sample& s) { return s.exitMs; }, Against::Baseline, 1.00},
-    {"peak resident memory", "KiB", 0, [](const Sample& s) { return static_cast<double>(s.peakKiB); },
+    {"time to window", "ms", 1, [](const Sample& s) { return s.WindowMs; }, Against::ControlsAlone, 1.05},
+    {"time to exit after a pick", "ms", 1, [](const Sample& s) { return s.ExitMs; }, Against::Baseline, 1.00},
+    {"peak resident memory", "KiB", 0, [](const Sample& s) { return static_cast<double>(s.PeakKiB); },
      Against::ControlsAlone, 1.10},
 };
 constexpr std::uintmax_t exeTargetBytes = 512 * 1024;
@@ -47,7 +47,7 @@ std::vector<double> Values(const std::vector<Sample>& samples, const Figure& fig
 {
     std::vector<double> values;
     for (const Sample& sample : samples)
-        values.push_back(figure.of(sample));
+        values.push_back(figure.Of(sample));
     return values;
 }
 
@@ -60,19 +60,19 @@ const char* Met(bool met)
 
 void WriteReport(std::ostream& out, const Rounds& rounds, std::uintmax_t pickerBytes)
 {
-    out << "Medians with (minimum–maximum) of " << rounds.picker.size() << " rounds. Each round runs the bare "
+    out << "Medians with (minimum–maximum) of " << rounds.Picker.size() << " rounds. Each round runs the bare "
         << "window, the picker's controls alone and Morvella once each, starting with the next program every "
         << "round; a ratio is taken within a round.\n\n"
         << "| Figure | Morvella | Against | Ratio | Target | Met |\n"
         << "|---|---|---|---|---|---|\n";
     for (const Figure& figure : figures) {
-        const bool againstControls = figure.against == Against::ControlsAlone;
+        const bool againstControls = figure.Reference == Against::ControlsAlone;
         const Comparison comparison = Compare(
-            Values(rounds.picker, figure), Values(againstControls ? rounds.controlsAlone : rounds.baseline, figure));
-        out << "| " << figure.name << " (" << figure.unit << ") | " << Spread(comparison.mine, figure.decimals)
+            Values(rounds.Picker, figure), Values(againstControls ? rounds.ControlsAlone : rounds.Baseline, figure));
+        out << "| " << figure.Name << " (" << figure.Unit << ") | " << Spread(comparison.Mine, figure.Decimals)
             << " | " << (againstControls ? "controls alone " : "bare window ")
-            << Spread(comparison.theirs, figure.decimals) << " | " << Spread(comparison.ratios, 2) << " | ≤ "
-            << Fixed(figure.target, 2) << " × | " << Met(Median(comparison.ratios) <= figure.target) << " |\n";
+            << Spread(comparison.Theirs, figure.Decimals) << " | " << Spread(comparison.Ratios, 2) << " | ≤ "
+            << Fixed(figure.Target, 2) << " × | " << Met(Median(comparison.Ratios) <= figure.Target) << " |\n";
     }
     out << "| executable size (bytes) | " << pickerBytes << " | | | ≤ " << exeTargetBytes << " (512 KiB) | "
         << Met(pickerBytes <= exeTargetBytes) << " |\n";
@@ -83,21 +83,21 @@ void WriteReport(std::ostream& out, const Rounds& rounds, std::uintmax_t pickerB
         << "| Figure | Bare window | Controls alone | Morvella |\n"
         << "|---|---|---|---|\n";
     for (const Figure& figure : figures) {
-        out << "| " << figure.name << " (" << figure.unit << ") | "
-            << Spread(Values(rounds.baseline, figure), figure.decimals) << " | "
-            << Spread(Values(rounds.controlsAlone, figure), figure.decimals) << " | "
-            << Spread(Values(rounds.picker, figure), figure.decimals) << " |\n";
+        out << "| " << figure.Name << " (" << figure.Unit << ") | "
+            << Spread(Values(rounds.Baseline, figure), figure.Decimals) << " | "
+            << Spread(Values(rounds.ControlsAlone, figure), figure.Decimals) << " | "
+            << Spread(Values(rounds.Picker, figure), figure.Decimals) << " |\n";
     }
 
     out << "\nRound by round (bare window / controls alone / Morvella):\n\n"
         << "| Round | Window (ms) | Exit (ms) | Peak (KiB) |\n"
         << "|---|---|---|---|\n";
-    for (std::size_t i = 0; i < rounds.picker.size(); ++i) {
+    for (std::size_t i = 0; i < rounds.Picker.size(); ++i) {
         out << "| " << i + 1;
         for (const Figure& figure : figures) {
-            out << " | " << Fixed(figure.of(rounds.baseline[i]), figure.decimals) << " / "
-                << Fixed(figure.of(rounds.controlsAlone[i]), figure.decimals) << " / "
-                << Fixed(figure.of(rounds.picker[i]), figure.decimals);
+            out << " | " << Fixed(figure.Of(rounds.Baseline[i]), figure.Decimals) << " / "
+                << Fixed(figure.Of(rounds.ControlsAlone[i]), figure.Decimals) << " / "
+                << Fixed(figure.Of(rounds.Picker[i]), figure.Decimals);
         }
         out << " |\n";
     }

@@ -8,9 +8,9 @@
 
 // The samples of every program, one per round each, in round order.
 struct Rounds {
-    std::vector<Sample> baseline;
-    std::vector<Sample> controlsAlone;
-    std::vector<Sample> picker;
+    std::vector<Sample> Baseline;
+    std::vector<Sample> ControlsAlone;
+    std::vector<Sample> Picker;
 };
 
 // The figures against their targets, then all three programs side by side

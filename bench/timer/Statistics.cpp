@@ -19,6 +19,6 @@ Comparison Compare(const std::vector<double>& mine, const std::vector<double>& t
         throw std::invalid_argument("figures of different rounds");
     Comparison result{mine, theirs, {}};
     for (std::size_t i = 0; i < mine.size(); ++i)
-        result.ratios.push_back(mine[i] / theirs[i]);
+        result.Ratios.push_back(mine[i] / theirs[i]);
     return result;
 }

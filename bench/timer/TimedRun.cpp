@@ -78,30 +78,30 @@ std::vector<Probe> PaintProbes(Kind kind)
 Sample TimeOneRun(XServer& server, const fs::path& exe, Kind kind, const Options& options)
 {
     ScratchCopy copy(exe);
-    const fs::path picked = copy.folder() / "pickeddate.txt";
-    server.discardEvents();
+    const fs::path picked = copy.Folder() / "pickeddate.txt";
+    server.DiscardEvents();
 
     const auto started = Clock::now();
-    Child child(options.wine, copy);
-    const Window window = server.awaitMapped(PickerDesign::Caption, child, started + startTimeout);
-    server.awaitPainted(window, PickerDesign::ClientWidth, PickerDesign::ClientHeight, PaintProbes(kind), child,
+    Child child(options.Wine, copy);
+    const Window window = server.AwaitMapped(PickerDesign::Caption, child, started + startTimeout);
+    server.AwaitPainted(window, PickerDesign::ClientWidth, PickerDesign::ClientHeight, PaintProbes(kind), child,
                         started + startTimeout);
     const double windowMs = MillisecondsSince(started);
 
     // A person reads the window before acting; the key must meet a window that
     // has the focus, or it goes nowhere.
     const auto focusDeadline = Clock::now() + 10s;
-    while (!server.focused(window) && Clock::now() < focusDeadline)
+    while (!server.Focused(window) && Clock::now() < focusDeadline)
         std::this_thread::sleep_for(1ms);
-    std::this_thread::sleep_for(options.settle);
+    std::this_thread::sleep_for(options.Settle);
 
-    const pid_t program = FindProgramProcess(child.pid(), copy.exe().string());
+    const pid_t program = FindProgramProcess(child.Pid(), copy.Exe().string());
     long peakKiB = ResidentPeakKiB(program).value_or(0);
 
     const auto pressed = Clock::now();
-    server.pressEnter();
+    server.PressEnter();
     const auto exitDeadline = pressed + exitTimeout;
-    while (!child.waitFor(1ms)) {
+    while (!child.WaitFor(1ms)) {
         if (Clock::now() > exitDeadline)
             Fail("the program did not end after Enter");
         // The last sample before the end is the peak; the child's own figure
@@ -109,10 +109,10 @@ Sample TimeOneRun(XServer& server, const fs::path& exe, Kind kind, const Options
         if (const auto now = ResidentPeakKiB(program))
             peakKiB = std::max(peakKiB, *now);
     }
-    const bool programIsChild = program == child.pid();
-    const Child::Ending ending = child.reap();
+    const bool programIsChild = program == child.Pid();
+    const Child::Ending ending = child.Reap();
     if (programIsChild)
-        peakKiB = std::max(peakKiB, ending.peakKiB);
+        peakKiB = std::max(peakKiB, ending.PeakKiB);
     if (kind == Kind::Picker) {
         while (!(fs::exists(picked) && HoldsToday(ReadWhole(picked)))) {
             if (Clock::now() > exitDeadline)
@@ -121,9 +121,9 @@ Sample TimeOneRun(XServer& server, const fs::path& exe, Kind kind, const Options
         }
     }
     const double exitMs = MillisecondsSince(pressed);
-    if (ending.exitCode != 0)
-        Fail("the program exited with code " + std::to_string(ending.exitCode));
+    if (ending.ExitCode != 0)
+        Fail("the program exited with code " + std::to_string(ending.ExitCode));
 
-    server.awaitDestroyed(window, Clock::now() + 5s);
+    server.AwaitDestroyed(window, Clock::now() + 5s);
     return {windowMs, exitMs, peakKiB};
 }

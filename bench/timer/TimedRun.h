@@ -8,11 +8,11 @@
 // What one run of a program took, as a calling script waits for it.
 struct Sample {
     // From the start until the window is mapped and painted.
-    double windowMs;
+    double WindowMs;
     // From an Enter key until the process has ended and, for the picker,
     // pickeddate.txt holds today's date.
-    double exitMs;
-    long peakKiB;
+    double ExitMs;
+    long PeakKiB;
 };
 
 enum class Kind { Baseline, ControlsAlone, Picker };

@@ -27,79 +27,79 @@ int IgnoreXErrors(Display*, XErrorEvent*)
 } // namespace
 
 XServer::XServer()
-    : display_(XOpenDisplay(nullptr))
+    : FDisplay(XOpenDisplay(nullptr))
 {
-    if (!display_)
+    if (!FDisplay)
         Fail("cannot open the X display; DISPLAY is not set or the server is gone");
     int event, error, major, minor;
-    if (!XTestQueryExtension(display_, &event, &error, &major, &minor)) {
-        XCloseDisplay(display_);
+    if (!XTestQueryExtension(FDisplay, &event, &error, &major, &minor)) {
+        XCloseDisplay(FDisplay);
         Fail("the X server lacks the XTEST extension");
     }
     // Windows vanish under us between the event and the query.
     XSetErrorHandler(IgnoreXErrors);
-    root_ = DefaultRootWindow(display_);
-    XSelectInput(display_, root_, SubstructureNotifyMask);
-    enter_ = XKeysymToKeycode(display_, XK_Return);
-    XSync(display_, True);
+    FRoot = DefaultRootWindow(FDisplay);
+    XSelectInput(FDisplay, FRoot, SubstructureNotifyMask);
+    FEnter = XKeysymToKeycode(FDisplay, XK_Return);
+    XSync(FDisplay, True);
 }
 
 XServer::~XServer()
 {
-    XCloseDisplay(display_);
+    XCloseDisplay(FDisplay);
 }
 
-Window XServer::awaitMapped(std::string_view name, Child& child, Clock::time_point deadline)
+Window XServer::AwaitMapped(std::string_view name, Child& child, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
-        while (XPending(display_)) {
+        while (XPending(FDisplay)) {
             XEvent event;
-            XNextEvent(display_, &event);
-            if (event.type == MapNotify && event.xmap.event == root_ && named(event.xmap.window, name))
+            XNextEvent(FDisplay, &event);
+            if (event.type == MapNotify && event.xmap.event == FRoot && Named(event.xmap.window, name))
                 return event.xmap.window;
         }
-        if (child.waitFor(1ms))
+        if (child.WaitFor(1ms))
             Fail("the program ended before its window appeared");
     }
     Fail("no window named " + std::string(name) + " was mapped in time");
 }
 
-void XServer::awaitPainted(Window window, int clientWidth, int clientHeight, const std::vector<Probe>& probes,
+void XServer::AwaitPainted(Window window, int clientWidth, int clientHeight, const std::vector<Probe>& probes,
                           Child& child, Clock::time_point deadline)
 {
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(display_, window, &attributes))
+    if (!XGetWindowAttributes(FDisplay, window, &attributes))
         Fail("the window went away before it was painted");
     // Wine draws the frame itself into the same X window (no window manager):
     // the client area sits at the bottom, centred between the side borders.
     const int border = std::max(0, (attributes.width - clientWidth) / 2);
     const int top = std::max(0, attributes.height - clientHeight - border);
-    const auto painted = [&](const Probe& p) { return drawn(window, border + p.x, top + p.y, p.colour); };
+    const auto painted = [&](const Probe& p) { return Drawn(window, border + p.X, top + p.Y, p.Colour); };
     while (Clock::now() < deadline) {
         if (std::ranges::all_of(probes, painted))
             return;
-        if (child.waitFor(1ms))
+        if (child.WaitFor(1ms))
             Fail("the program ended before its window was painted");
     }
     std::ostringstream pending;
     for (const Probe& p : probes)
         if (!painted(p))
-            pending << ' ' << p.x << ',' << p.y;
+            pending << ' ' << p.X << ',' << p.Y;
     Fail("the window was not painted in time; still unpainted at client" + pending.str());
 }
 
-bool XServer::focused(Window window)
+bool XServer::Focused(Window window)
 {
     Window focus = None;
     int revert = 0;
-    XGetInputFocus(display_, &focus, &revert);
-    while (focus != None && focus != PointerRoot && focus != root_) {
+    XGetInputFocus(FDisplay, &focus, &revert);
+    while (focus != None && focus != PointerRoot && focus != FRoot) {
         if (focus == window)
             return true;
         Window rootReturn, parent;
         Window* children = nullptr;
         unsigned count = 0;
-        if (!XQueryTree(display_, focus, &rootReturn, &parent, &children, &count))
+        if (!XQueryTree(FDisplay, focus, &rootReturn, &parent, &children, &count))
             return false;
         if (children)
             XFree(children);
@@ -108,19 +108,19 @@ bool XServer::focused(Window window)
     return false;
 }
 
-void XServer::pressEnter()
+void XServer::PressEnter()
 {
-    XTestFakeKeyEvent(display_, enter_, True, CurrentTime);
-    XTestFakeKeyEvent(display_, enter_, False, CurrentTime);
-    XFlush(display_);
+    XTestFakeKeyEvent(FDisplay, FEnter, True, CurrentTime);
+    XTestFakeKeyEvent(FDisplay, FEnter, False, CurrentTime);
+    XFlush(FDisplay);
 }
 
-void XServer::awaitDestroyed(Window window, Clock::time_point deadline)
+void XServer::AwaitDestroyed(Window window, Clock::time_point deadline)
 {
     while (Clock::now() < deadline) {
-        while (XPending(display_)) {
+        while (XPending(FDisplay)) {
             XEvent event;
-            XNextEvent(display_, &event);
+            XNextEvent(FDisplay, &event);
             if (event.type == DestroyNotify && event.xdestroywindow.window == window)
                 return;
         }
@@ -128,23 +128,23 @@ void XServer::awaitDestroyed(Window window, Clock::time_point deadline)
     }
 }
 
-void XServer::discardEvents()
+void XServer::DiscardEvents()
 {
-    XSync(display_, True);
+    XSync(FDisplay, True);
 }
 
-bool XServer::named(Window window, std::string_view name)
+bool XServer::Named(Window window, std::string_view name)
 {
     char* text = nullptr;
-    const bool same = XFetchName(display_, window, &text) && text && name == text;
+    const bool same = XFetchName(FDisplay, window, &text) && text && name == text;
     if (text)
         XFree(text);
     return same;
 }
 
-bool XServer::drawn(Window window, int x, int y, std::optional<unsigned long> colour)
+bool XServer::Drawn(Window window, int x, int y, std::optional<unsigned long> colour)
 {
-    XImage* image = XGetImage(display_, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(FDisplay, window, x, y, 1, 1, AllPlanes, ZPixmap);
     if (!image)
         return false;
     const unsigned long pixel = XGetPixel(image, 0, 0);

@@ -14,9 +14,9 @@
 // the X server shows in a freshly mapped window that Wine has not drawn yet
 // (the root's background under Xvfb).
 struct Probe {
-    int x;
-    int y;
-    std::optional<unsigned long> colour;
+    int X;
+    int Y;
+    std::optional<unsigned long> Colour;
 };
 
 // The X server the programs show their windows on (DISPLAY): what is mapped
@@ -32,29 +32,29 @@ public:
 
     // The next top-level window of this name to be mapped; fails when the
     // child ends first or the deadline passes.
-    Window awaitMapped(std::string_view name, Child& child, Clock::time_point deadline);
+    Window AwaitMapped(std::string_view name, Child& child, Clock::time_point deadline);
 
     // Waits until every probe point shows a drawn pixel. Points are in a
     // client area of the given size.
-    void awaitPainted(Window window, int clientWidth, int clientHeight, const std::vector<Probe>& probes, Child& child,
+    void AwaitPainted(Window window, int clientWidth, int clientHeight, const std::vector<Probe>& probes, Child& child,
                       Clock::time_point deadline);
 
     // True once the window (or a window inside it) has the keyboard focus.
-    bool focused(Window window);
+    bool Focused(Window window);
 
-    void pressEnter();
+    void PressEnter();
 
     // Lets the X server drop a closed program's windows before the next start,
     // so no stale pixels sit where the next window will appear.
-    void awaitDestroyed(Window window, Clock::time_point deadline);
+    void AwaitDestroyed(Window window, Clock::time_point deadline);
 
-    void discardEvents();
+    void DiscardEvents();
 
 private:
-    bool named(Window window, std::string_view name);
-    bool drawn(Window window, int x, int y, std::optional<unsigned long> colour);
+    bool Named(Window window, std::string_view name);
+    bool Drawn(Window window, int x, int y, std::optional<unsigned long> colour);
 
-    Display* display_;
-    Window root_ = None;
-    KeyCode enter_ = 0;
+    Display* FDisplay;
+    Window FRoot = None;
+    KeyCode FEnter = 0;
 };

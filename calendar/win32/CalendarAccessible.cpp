@@ -1,8 +1,8 @@
 #include "calendar/win32/CalendarAccessible.h"
 
-#include "calendar/win32/CalendarStrings.h"
+#include "calendar/win32/CalendarTextIds.h"
 #include "platform/DateTime.h"
-#include "toolkit/UiText.h"
+#include "calendar/win32/CalendarTexts.h"
 
 #include <new>
 #include <string_view>
@@ -145,7 +145,7 @@ HRESULT CalendarAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARI
     return E_NOTIMPL;
 }
 
-bool CalendarAccessible::HasFocus() const noexcept { return GetFocus() == FHost->Window(); }
+bool CalendarAccessible::HasFocus() const noexcept { return GetFocus() == FHost->Handle(); }
 
 LONG CalendarAccessible::ChildCount() const noexcept
 {
@@ -165,7 +165,7 @@ LONG CalendarAccessible::State(CalendarHit part) const noexcept
     const CalendarModel& model = FHost->Model();
     switch (part.Part) {
     case CalendarHitPart::None: {
-        const HWND window = FHost->Window();
+        const HWND window = FHost->Handle();
         LONG state = STATE_SYSTEM_FOCUSABLE;
         if (HasFocus())
             state |= STATE_SYSTEM_FOCUSED;
@@ -201,7 +201,7 @@ HRESULT CalendarAccessible::get_accParent(IDispatch** parent)
     *parent = nullptr;
     if (!FHost)
         return Disconnected;
-    return AccessibleObjectFromWindow(FHost->Window(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+    return AccessibleObjectFromWindow(FHost->Handle(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
                                       reinterpret_cast<void**>(parent));
 }
 
@@ -375,7 +375,7 @@ HRESULT CalendarAccessible::accSelect(LONG flags, VARIANT child)
     return OnPart(child, [&](const CalendarHit& part) {
         if (flags != SELFLAG_TAKEFOCUS || part.Part != CalendarHitPart::None)
             return NoSuchMember;
-        SetFocus(FHost->Window());
+        SetFocus(FHost->Handle());
         return S_OK;
     });
 }
@@ -388,12 +388,12 @@ HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG
     return OnPart(child, [&](const CalendarHit& part) {
         RECT rect{};
         if (part.Part == CalendarHitPart::None) {
-            GetClientRect(FHost->Window(), &rect);
+            GetClientRect(FHost->Handle(), &rect);
         } else {
             const CalendarRect r = PartRect(FHost->Layout(), FHost->Model().Mode(), part);
             rect = {r.Left, r.Top, r.Right, r.Bottom};
         }
-        MapWindowPoints(FHost->Window(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+        MapWindowPoints(FHost->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
         *left = rect.left;
         *top = rect.top;
         *width = rect.right - rect.left;
@@ -454,7 +454,7 @@ HRESULT CalendarAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
     VariantInit(child);
     if (!FHost)
         return Disconnected;
-    const HWND window = FHost->Window();
+    const HWND window = FHost->Handle();
     POINT point{x, y};
     ScreenToClient(window, &point);
     RECT client{};

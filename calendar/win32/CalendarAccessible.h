@@ -22,7 +22,7 @@ CalendarHit PartOf(LONG child) noexcept;
 // What the accessible object reads from its control and asks of it.
 class CalendarAccessibleHost {
 public:
-    virtual HWND Window() const noexcept = 0;
+    virtual HWND Handle() const noexcept = 0;
     virtual const CalendarModel& Model() const noexcept = 0;
     virtual const CalendarLayout& Layout() const noexcept = 0;
     virtual std::wstring TitleText() const = 0;

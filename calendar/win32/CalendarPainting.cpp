@@ -1,7 +1,7 @@
 #include "calendar/win32/CalendarPainting.h"
 
 #include "platform/Dpi.h"
-#include "platform/win32/GdiScope.h"
+#include "toolkit/GdiScope.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
 #include "calendar/win32/CalendarNames.h"
-#include "platform/win32/UniqueHandle.h"
+#include "toolkit/GdiObjects.h"
 
 struct CalendarFonts {
     UniqueFont Day;

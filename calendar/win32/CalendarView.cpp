@@ -1,8 +1,8 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarAutomation.h"
+#include "calendar/win32/CalendarProbe.h"
 #include "calendar/win32/CalendarWinEvents.h"
-#include "platform/win32/GdiScope.h"
+#include "toolkit/GdiScope.h"
 #include "toolkit/Font.h"
 
 #include <windowsx.h>
@@ -245,7 +245,7 @@ bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
-    if (const std::optional<LRESULT> answer = AnswerAutomation(message, wParam, FModel, FLayout)) {
+    if (const std::optional<LRESULT> answer = AnswerProbe(message, wParam, FModel, FLayout)) {
         result = *answer;
         return true;
     }

@@ -22,6 +22,9 @@ public:
     // the control scales them, and its fonts, with GetDpiForWindow(parent).
     TCalendarView(HWND parent, int controlId, const RECT& designBounds);
 
+    // One accessor for the window, which the child control and the accessible object ask for too.
+    HWND Handle() const noexcept override { return TWinControl::Handle(); }
+
     // The selected day, or NoDate when none.
     TDateTime GetDate() const;
     // Makes day the only selected one, shows its month and focuses it; raises
@@ -38,7 +41,6 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-    HWND ControlWindow() const noexcept override { return Handle(); }
     void Rescaled() override;
 
     // Draws the whole control into dc, whose origin is the client area's;
@@ -57,7 +59,6 @@ private:
     bool PressKey(WPARAM key, LPARAM flags);
     LRESULT ServeAccessible(WPARAM flags);
 
-    HWND Window() const noexcept override { return Handle(); }
     const CalendarModel& Model() const noexcept override { return FModel; }
     const CalendarLayout& Layout() const noexcept override { return FLayout; }
     std::wstring TitleText() const override { return FNames.Title(FModel); }

@@ -4,8 +4,9 @@
 
 #include <utility>
 
-// A move-only owner of one Win32 handle or GDI object; Traits names the
-// invalid value and how to release it.
+// A move-only owner of one Win32 handle; Traits names the invalid value and
+// how to release it. The kernel's handles are owned here, the window layer's
+// (GDI objects, windows) in toolkit/.
 template <typename Traits>
 class UniqueHandle {
 public:
@@ -58,21 +59,3 @@ struct KernelHandleTraits {
     static void Close(Handle h) noexcept { CloseHandle(h); }
 };
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
-
-template <typename T>
-struct GdiObjectTraits {
-    using Handle = T;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { DeleteObject(h); }
-};
-using UniqueFont = UniqueHandle<GdiObjectTraits<HFONT>>;
-using UniqueBrush = UniqueHandle<GdiObjectTraits<HBRUSH>>;
-using UniqueBitmap = UniqueHandle<GdiObjectTraits<HBITMAP>>;
-using UniquePen = UniqueHandle<GdiObjectTraits<HPEN>>;
-
-struct DcTraits {
-    using Handle = HDC;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { DeleteDC(h); }
-};
-using UniqueMemoryDc = UniqueHandle<DcTraits>;

@@ -1,8 +1,8 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarMessages.h"
-#include "calendar/win32/CalendarStrings.h"
-#include "toolkit/UiText.h"
+#include "calendar/win32/CalendarProbeMessages.h"
+#include "calendar/win32/CalendarTextIds.h"
+#include "calendar/win32/CalendarTexts.h"
 
 #include <gtest/gtest.h>
 

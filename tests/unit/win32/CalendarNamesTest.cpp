@@ -1,6 +1,6 @@
 #include "calendar/win32/CalendarNames.h"
-#include "calendar/win32/CalendarStrings.h"
-#include "toolkit/UiText.h"
+#include "calendar/win32/CalendarTextIds.h"
+#include "calendar/win32/CalendarTexts.h"
 
 #include <gtest/gtest.h>
 

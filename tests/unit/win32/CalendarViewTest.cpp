@@ -1,6 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarMessages.h"
+#include "calendar/win32/CalendarProbeMessages.h"
 
 #include <gtest/gtest.h>
 

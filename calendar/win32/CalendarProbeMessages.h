@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-// Messages the calendar view answers, also from another process, so that
-// automation can find and read its parts. Days travel as whole TDateTime
+// The test probe: messages the calendar view answers, also from another
+// process, so that the end-to-end cases can find and read its parts. Days travel as whole TDateTime
 // values (days since 30 December 1899) in a signed integer.
 enum : UINT {
     // Returns the selected day, or -700000 when no day is selected.

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-// Scope guards for device contexts, beside the owners of UniqueHandle.h:
+// Scope guards for device contexts, beside the owners of GdiObjects.h:
 // what a scope borrows from a device context goes back when it ends.
 
 // Keeps an object selected into a device context for one scope.

@@ -1,6 +1,6 @@
 #pragma once
 
-// Ids of the calendar's texts in the program's string table (app/Texts.rc).
+// Ids of the calendar's texts in the program's string table (CalendarTexts.rc).
 // Plain definitions: the resource compiler reads this file too.
 #define IDS_CALENDAR_PREVIOUS 100
 #define IDS_CALENDAR_NEXT 101

@@ -1,6 +1,6 @@
-#include "calendar/win32/CalendarAutomation.h"
+#include "calendar/win32/CalendarProbe.h"
 
-#include "calendar/win32/CalendarMessages.h"
+#include "calendar/win32/CalendarProbeMessages.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ LRESULT PointResult(const CalendarRect& rect)
 
 }
 
-std::optional<LRESULT> AnswerAutomation(UINT message, WPARAM wParam, const CalendarModel& model,
-                                        const CalendarLayout& layout)
+std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarModel& model,
+                                   const CalendarLayout& layout)
 {
     switch (message) {
     case CVM_GETSELECTED:

@@ -1,4 +1,4 @@
-#include "toolkit/UiText.h"
+#include "calendar/win32/CalendarTexts.h"
 
 LANGID UiTextLanguage(LANGID userInterfaceLanguage) noexcept
 {

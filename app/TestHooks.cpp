@@ -1,0 +1,43 @@
+#include "app/TestHooks.h"
+
+#include "toolkit/Application.h"
+#include "ui/Unit1.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The fault the end-to-end cases ask for, or nothing.
+std::wstring RequestedFault()
+{
+    wchar_t name[32] = {};
+    const DWORD length = GetEnvironmentVariableW(L"MORVELLA_TEST_FAULT", name, std::size(name));
+    return length < std::size(name) ? name : L"";
+}
+
+// A handler fault replaces the pick once the window has set itself up.
+void FailPicks(std::function<void()> fault)
+{
+    Form1->OnShow = [show = std::move(Form1->OnShow), fault = std::move(fault)] {
+        show();
+        Form1->CalendarView1.OnChange = fault;
+    };
+}
+
+}
+
+void InjectRequestedFault()
+{
+    const std::wstring fault = RequestedFault();
+    if (fault == L"startup-exception")
+        throw Exception("start-up fault");
+    if (fault == L"startup-other")
+        throw std::runtime_error("start-up fault");
+    if (fault == L"handler-exception")
+        FailPicks([] { throw Exception("handler fault"); });
+    if (fault == L"handler-other")
+        FailPicks([] { throw std::runtime_error("handler fault"); });
+}
+
