@@ -29,6 +29,18 @@ CalendarRect CalendarLayout::Cell(CalendarMode mode, int cell) const
                     cell / grid.Columns);
 }
 
+CalendarRect CalendarLayout::PartRect(CalendarMode mode, CalendarHit part) const
+{
+    switch (part.Part) {
+    case CalendarHitPart::Previous: return Previous;
+    case CalendarHitPart::Title: return Title;
+    case CalendarHitPart::Next: return Next;
+    case CalendarHitPart::Cell: return Cell(mode, part.Cell);
+    case CalendarHitPart::None: break;
+    }
+    return {};
+}
+
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics)
 {
     const auto scale = [&](int pixels) { return ScaleToDpi(pixels, metrics.Dpi); };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "calendar/CalendarModel.h"
+#include "calendar/CalendarGrid.h"
+#include "calendar/CalendarHit.h"
 
 struct CalendarPoint {
     int X = 0;
@@ -46,6 +47,8 @@ struct CalendarLayout {
     CalendarRect WeekdayCell(int column) const;
     // A cell of the grid the mode shows; cells tile the grid without gaps.
     CalendarRect Cell(CalendarMode mode, int cell) const;
+    // Where a header button or a cell of the mode's grid sits; empty for None.
+    CalendarRect PartRect(CalendarMode mode, CalendarHit part) const;
 };
 
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics);

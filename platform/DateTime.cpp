@@ -44,3 +44,16 @@ TDateTime EncodeDate(int year, unsigned month, unsigned day)
 {
     return static_cast<TDateTime>(DaysFromCivil(year, month, day) - EpochShift);
 }
+
+unsigned DaysInMonth(int year, unsigned month)
+{
+    const TDateTime next = month == 12 ? EncodeDate(year + 1, 1, 1) : EncodeDate(year, month + 1, 1);
+    return static_cast<unsigned>(next - EncodeDate(year, month, 1));
+}
+
+int DayOfWeek(TDateTime day)
+{
+    // Day 0, 30 December 1899, was a Saturday.
+    const long long n = static_cast<long long>(std::trunc(day)) + 6;
+    return static_cast<int>((n % 7 + 7) % 7);
+}

@@ -21,5 +21,11 @@ DecodedDate DecodeDate(TDateTime value);
 // Inverse of DecodeDate for valid dates; no range check.
 TDateTime EncodeDate(int year, unsigned month, unsigned day);
 
+// 28 to 31; month is 1 to 12.
+unsigned DaysInMonth(int year, unsigned month);
+
+// The day's weekday on a Sunday-first week: 0 is Sunday, 6 Saturday.
+int DayOfWeek(TDateTime day);
+
 // Today's local calendar date at the start of the day.
 TDateTime Date();

@@ -47,17 +47,6 @@ HRESULT ReturnNothing(VARIANT* out)
     return S_FALSE;
 }
 
-CalendarRect PartRect(const CalendarLayout& layout, CalendarMode mode, CalendarHit part) noexcept
-{
-    switch (part.Part) {
-    case CalendarHitPart::Previous: return layout.Previous;
-    case CalendarHitPart::Title: return layout.Title;
-    case CalendarHitPart::Next: return layout.Next;
-    case CalendarHitPart::Cell: return layout.Cell(mode, part.Cell);
-    case CalendarHitPart::None: break;
-    }
-    return {};
-}
 
 }
 
@@ -74,27 +63,11 @@ HRESULT CalendarAccessible::OnPart(const VARIANT& child, Body body) const noexce
     });
 }
 
-LONG ChildOf(CalendarHit part) noexcept
-{
-    switch (part.Part) {
-    case CalendarHitPart::Previous: return CalendarPreviousChild;
-    case CalendarHitPart::Title: return CalendarTitleChild;
-    case CalendarHitPart::Next: return CalendarNextChild;
-    case CalendarHitPart::Cell: return part.Cell < 0 ? CHILDID_SELF : CalendarFirstCellChild + part.Cell;
-    case CalendarHitPart::None: break;
-    }
-    return CHILDID_SELF;
-}
-
 CalendarHit PartOf(LONG child) noexcept
 {
-    switch (child) {
-    case CHILDID_SELF: return {};
-    case CalendarPreviousChild: return {CalendarHitPart::Previous, -1};
-    case CalendarTitleChild: return {CalendarHitPart::Title, -1};
-    case CalendarNextChild: return {CalendarHitPart::Next, -1};
-    default: return {CalendarHitPart::Cell, static_cast<int>(child - CalendarFirstCellChild)};
-    }
+    if (child >= CalendarFirstCellChild)
+        return {CalendarHitPart::Cell, static_cast<int>(child - CalendarFirstCellChild)};
+    return {static_cast<CalendarHitPart>(child), -1};
 }
 
 void CalendarAccessible::Disconnect() noexcept
@@ -270,7 +243,7 @@ HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
         const CalendarModel& model = FHost->Model();
         const TDateTime first = model.CellDate(part.Cell);
         std::wstring text;
-        if (model.Mode() == CalendarMode::Month && first == Date())
+        if (model.Mode() == CalendarMode::Month && first == model.Today())
             text = UiText(IDS_CALENDAR_TODAY);
         if (model.IsOutsidePeriod(part.Cell)) {
             const bool month = model.Mode() == CalendarMode::Month;
@@ -390,7 +363,7 @@ HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG
         if (part.Part == CalendarHitPart::None) {
             GetClientRect(FHost->Handle(), &rect);
         } else {
-            const CalendarRect r = PartRect(FHost->Layout(), FHost->Model().Mode(), part);
+            const CalendarRect r = FHost->Layout().PartRect(FHost->Model().Mode(), part);
             rect = {r.Left, r.Top, r.Right, r.Bottom};
         }
         MapWindowPoints(FHost->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);

@@ -11,11 +11,22 @@
 #include <memory>
 #include <string>
 
-// Child ids of the calendar's accessible object: the header's three parts in
-// reading order, then the cells of the shown grid. CHILDID_SELF is the control.
-enum : LONG { CalendarPreviousChild = 1, CalendarTitleChild = 2, CalendarNextChild = 3, CalendarFirstCellChild = 4 };
+// Child ids of the calendar's accessible object are the parts' own numbers:
+// the header's buttons, then the cells of the shown grid. CHILDID_SELF is the
+// control, part None.
+constexpr LONG ChildOf(CalendarHit part) noexcept
+{
+    if (part.Part != CalendarHitPart::Cell)
+        return static_cast<LONG>(part.Part);
+    return part.Cell < 0 ? CHILDID_SELF : static_cast<LONG>(CalendarHitPart::Cell) + part.Cell;
+}
+static_assert(ChildOf({}) == CHILDID_SELF);
 
-LONG ChildOf(CalendarHit part) noexcept;
+inline constexpr LONG CalendarPreviousChild = ChildOf({CalendarHitPart::Previous});
+inline constexpr LONG CalendarTitleChild = ChildOf({CalendarHitPart::Title});
+inline constexpr LONG CalendarNextChild = ChildOf({CalendarHitPart::Next});
+inline constexpr LONG CalendarFirstCellChild = ChildOf({CalendarHitPart::Cell, 0});
+
 // The part a child id names; Part None for CHILDID_SELF. No check against the shown grid.
 CalendarHit PartOf(LONG child) noexcept;
 

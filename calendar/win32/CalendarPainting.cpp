@@ -61,10 +61,10 @@ private:
 // A header button shows its hot and pressed states; returns the colour for its content.
 int Painter::Button(CalendarHit part, const CalendarRect& rect, bool enabled) const
 {
-    const CalendarModel& model = FPicture.Model;
-    if (model.Hot() != part)
+    const CalendarPointer& pointer = FPicture.Pointer;
+    if (pointer.Hot() != part)
         return enabled ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT;
-    if (model.IsPressed()) {
+    if (pointer.IsPressed()) {
         Fill(FDc, ToRect(rect), COLOR_HIGHLIGHT);
         return COLOR_HIGHLIGHTTEXT;
     }
@@ -107,8 +107,8 @@ void Painter::Cells() const
     // In the month view a cell is a day; in the others it holds whole months
     // or years, which are marked when they contain today or the selection.
     const int selectedCell = model.CellHolding(model.Selected());
-    const int todayCell = model.CellHolding(FPicture.Today);
-    const CalendarHit hot = model.Hot();
+    const int todayCell = model.CellHolding(model.Today());
+    const CalendarHit hot = FPicture.Pointer.Hot();
     const int focused = model.FocusedCell();
     for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
         if (model.CellDate(cell) == NoDate)

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/CalendarPointer.h"
 #include "calendar/win32/CalendarNames.h"
 #include "toolkit/GdiObjects.h"
 
@@ -18,9 +19,10 @@ struct CalendarPicture {
     const CalendarNames& Names;
     const CalendarFonts& Fonts;
     unsigned Dpi;
+    // The part under the mouse, and whether it is held down.
+    const CalendarPointer& Pointer;
     // Whether the control has the keyboard focus, which shows on the focused cell.
     bool HasFocus;
-    TDateTime Today;
 };
 
 // Draws the whole control into dc, whose origin is the client area's, in the

@@ -24,13 +24,11 @@ std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarMo
         const int cell = model.DayCell(static_cast<TDateTime>(static_cast<INT_PTR>(wParam)));
         return cell < 0 ? -1 : PointResult(layout.Cell(CalendarMode::Month, cell));
     }
-    case CVM_GETPARTPOINT:
-        switch (wParam) {
-        case CalendarTitle: return PointResult(layout.Title);
-        case CalendarPrevious: return PointResult(layout.Previous);
-        case CalendarNext: return PointResult(layout.Next);
-        default: return -1;
-        }
+    case CVM_GETPARTPOINT: {
+        const auto part = static_cast<CalendarHitPart>(wParam);
+        const bool button = part == CalendarHitPart::Previous || part == CalendarHitPart::Title || part == CalendarHitPart::Next;
+        return button ? PointResult(layout.PartRect(model.Mode(), {part})) : -1;
+    }
     case CVM_GETVIEWMODE:
         switch (model.Mode()) {
         case CalendarMode::Month: return CalendarMonthView;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/CalendarHit.h"
+
 #include <windows.h>
 
 // The test probe: messages the calendar view answers, also from another
@@ -11,7 +13,8 @@ enum : UINT {
     // wParam: a day. Returns MAKELONG(x, y), the centre of its cell in client
     // coordinates, or -1 when the day is not shown.
     CVM_GETDAYPOINT,
-    // wParam: a CalendarPart. Returns MAKELONG(x, y) of its centre in client coordinates.
+    // wParam: a header button's CalendarHitPart. Returns MAKELONG(x, y) of its
+    // centre in client coordinates, or -1 for any other part.
     CVM_GETPARTPOINT,
     // Returns the CalendarViewMode shown now.
     CVM_GETVIEWMODE,
@@ -25,5 +28,4 @@ enum : UINT {
     CVM_GETCELLPOINT,
 };
 
-enum CalendarPart : WPARAM { CalendarTitle = 0, CalendarPrevious = 1, CalendarNext = 2 };
 enum CalendarViewMode : LRESULT { CalendarMonthView = 0, CalendarYearView = 1, CalendarDecadeView = 2 };

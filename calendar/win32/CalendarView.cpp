@@ -20,7 +20,8 @@ constexpr int DesignWeekdayFontHeight = 13;
 constexpr UINT PressPartMessage = WM_USER + 0x1F0;
 
 // The keys of the platform's own calendars: Ctrl+Up and Ctrl+Down zoom out and
-// in, Ctrl+Page Up and Ctrl+Page Down move by the larger period.
+// in, Ctrl+Page Up and Ctrl+Page Down move by the larger period, Ctrl+Home
+// returns to today.
 std::optional<CalendarKey> KeyFor(WPARAM key, bool control)
 {
     switch (key) {
@@ -30,17 +31,18 @@ std::optional<CalendarKey> KeyFor(WPARAM key, bool control)
     case VK_DOWN: return control ? CalendarKey::ZoomIn : CalendarKey::Down;
     case VK_PRIOR: return control ? CalendarKey::PageUpFar : CalendarKey::PageUp;
     case VK_NEXT: return control ? CalendarKey::PageDownFar : CalendarKey::PageDown;
-    case VK_HOME: return CalendarKey::Home;
+    case VK_HOME: return control ? CalendarKey::Today : CalendarKey::Home;
     case VK_END: return CalendarKey::End;
     case VK_RETURN: return CalendarKey::Enter;
     case VK_SPACE: return CalendarKey::Space;
+    case VK_ESCAPE: return CalendarKey::Escape;
     default: return std::nullopt;
     }
 }
 
 // Keys the dialog manager would otherwise take for itself: Enter for the
 // default button, Esc for IDCANCEL, and the paging keys some dialogs use.
-bool WantsFromDialog(WPARAM key)
+bool DialogTakes(WPARAM key)
 {
     switch (key) {
     case VK_RETURN:
@@ -133,7 +135,7 @@ void TCalendarView::Paint(HDC dc, const RECT& bounds) const
 {
     PaintCalendar(dc, bounds,
                   {.Model = FModel, .Layout = FLayout, .Names = FNames, .Fonts = FFonts, .Dpi = Dpi(),
-                   .HasFocus = Handle() && GetFocus() == Handle(), .Today = Date()});
+                   .Pointer = FPointer, .HasFocus = Handle() && GetFocus() == Handle()});
 }
 
 // The view and its listeners are brought up to date before the event, since
@@ -158,19 +160,19 @@ CalendarHit TCalendarView::HitAt(LPARAM lParam) const
     return HitTest(FLayout, FModel.Mode(), PointOf(lParam));
 }
 
-void TCalendarView::Pointer(void (CalendarModel::*step)(CalendarHit), LPARAM lParam)
+void TCalendarView::Pointer(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam)
 {
-    const CalendarHit hot = FModel.Hot();
-    const bool pressed = FModel.IsPressed();
-    (FModel.*step)(HitAt(lParam));
-    if (FModel.Hot() != hot || FModel.IsPressed() != pressed)
+    const CalendarHit hot = FPointer.Hot();
+    const bool pressed = FPointer.IsPressed();
+    (FPointer.*step)(HitAt(lParam));
+    if (FPointer.Hot() != hot || FPointer.IsPressed() != pressed)
         Refresh();
 }
 
 // A press takes the mouse, so that its release comes here wherever it
 // happens, and never falls through to a window beneath once a pick ends
 // the program.
-void TCalendarView::PointerPressed(void (CalendarModel::*step)(CalendarHit), LPARAM lParam)
+void TCalendarView::PointerPressed(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam)
 {
     SetFocus(Handle());
     SetCapture(Handle());
@@ -182,7 +184,7 @@ void TCalendarView::PointerReleased(LPARAM lParam)
     if (GetCapture() != Handle())
         return;
     const CalendarModel before = FModel;
-    const bool changed = FModel.PointerUp(HitAt(lParam));
+    const bool changed = FPointer.Up(HitAt(lParam));
     // Before the pick: it may show a modal box, which must get the mouse.
     ReleaseCapture();
     ReportChange(before, changed);
@@ -213,33 +215,26 @@ LRESULT TCalendarView::ServeAccessible(WPARAM flags)
 
 bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0;
-    const CalendarModel before = FModel;
-    if (key == VK_ESCAPE) {
-        if (FModel.Mode() == CalendarMode::Month) {
-            // As the title bar's close button does; posted, since closing
-            // destroys this window.
-            PostMessageW(GetAncestor(Handle(), GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
-            return true;
-        }
-        FModel.PressKey(CalendarKey::ZoomIn);
-        ReportChange(before, false);
-        return true;
-    }
-    if (key == VK_HOME && control) {
-        FModel.GoTo(Date());
-        ReportChange(before, false);
-        return true;
-    }
-    const std::optional<CalendarKey> calendarKey = KeyFor(key, control);
-    if (!calendarKey)
+    const std::optional<CalendarKey> calendarKey = KeyFor(key, GetKeyState(VK_CONTROL) < 0);
+    if (!calendarKey || !FModel.TakesKey(*calendarKey))
         return false;
     // Holding Enter or Space down must not pick again and again.
     const bool repeated = (flags & (1 << 30)) != 0;
     if (repeated && (calendarKey == CalendarKey::Enter || calendarKey == CalendarKey::Space))
         return true;
+    const CalendarModel before = FModel;
     ReportChange(before, FModel.PressKey(*calendarKey));
     return true;
+}
+
+// A key the model leaves alone goes on to the dialog manager: Esc in the
+// month view becomes its IDCANCEL, which closes the form.
+bool TCalendarView::TakesFromDialog(const MSG* message) const
+{
+    if (!message || (message->message != WM_KEYDOWN && message->message != WM_KEYUP) || !DialogTakes(message->wParam))
+        return false;
+    const std::optional<CalendarKey> key = KeyFor(message->wParam, GetKeyState(VK_CONTROL) < 0);
+    return key && FModel.TakesKey(*key);
 }
 
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -282,30 +277,30 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         Refresh();
         return true;
     case WM_LBUTTONDOWN:
-        PointerPressed(&CalendarModel::PointerDown, lParam);
+        PointerPressed(&CalendarPointer::Down, lParam);
         return true;
     case WM_LBUTTONDBLCLK:
-        PointerPressed(&CalendarModel::PointerDoubleClick, lParam);
+        PointerPressed(&CalendarPointer::DoubleClick, lParam);
         return true;
     case WM_MOUSEMOVE:
         TrackLeave();
-        Pointer(&CalendarModel::PointerMove, lParam);
+        Pointer(&CalendarPointer::Move, lParam);
         return true;
     case WM_LBUTTONUP:
         PointerReleased(lParam);
         return true;
     case WM_MOUSELEAVE:
         FTrackingLeave = false;
-        FModel.PointerLeave();
+        FPointer.Leave();
         Refresh();
         return true;
     case WM_CAPTURECHANGED:
-        FModel.PointerCancel();
+        FPointer.Cancel();
         Refresh();
         return true;
     case WM_MOUSEWHEEL: {
         const CalendarModel before = FModel;
-        FModel.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+        FPointer.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
         ReportChange(before, false);
         return true;
     }
@@ -329,8 +324,7 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return PressKey(wParam, lParam);
     case WM_GETDLGCODE: {
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        const auto* msg = reinterpret_cast<const MSG*>(lParam);
-        if (msg && (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP) && WantsFromDialog(msg->wParam))
+        if (TakesFromDialog(reinterpret_cast<const MSG*>(lParam)))
             result |= DLGC_WANTMESSAGE;
         return true;
     }

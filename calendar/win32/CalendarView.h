@@ -3,6 +3,7 @@
 #include "calendar/win32/CalendarAccessible.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/CalendarPointer.h"
 #include "calendar/win32/CalendarNames.h"
 #include "calendar/win32/CalendarPainting.h"
 #include "calendar/win32/ComApartment.h"
@@ -52,11 +53,12 @@ private:
     void ReportChange(const CalendarModel& before, bool changed);
     void Press(CalendarHit part);
     CalendarHit HitAt(LPARAM lParam) const;
-    void Pointer(void (CalendarModel::*step)(CalendarHit), LPARAM lParam);
-    void PointerPressed(void (CalendarModel::*step)(CalendarHit), LPARAM lParam);
+    void Pointer(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
+    void PointerPressed(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
     void PointerReleased(LPARAM lParam);
     void TrackLeave();
     bool PressKey(WPARAM key, LPARAM flags);
+    bool TakesFromDialog(const MSG* message) const;
     LRESULT ServeAccessible(WPARAM flags);
 
     const CalendarModel& Model() const noexcept override { return FModel; }
@@ -67,6 +69,7 @@ private:
     void PressLater(CalendarHit part) override;
 
     CalendarModel FModel;
+    CalendarPointer FPointer{FModel};
     CalendarFonts FFonts;
     CalendarLayout FLayout;
     CalendarNames FNames;

@@ -36,7 +36,10 @@ protected:
         return OnScreen(AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(day))));
     }
     POINT CellOnScreen(int cell) const { return OnScreen(AskCalendar(CVM_GETCELLPOINT, static_cast<WPARAM>(cell))); }
-    POINT PartOnScreen(CalendarPart part) const { return OnScreen(AskCalendar(CVM_GETPARTPOINT, part)); }
+    POINT PartOnScreen(CalendarHitPart part) const
+    {
+        return OnScreen(AskCalendar(CVM_GETPARTPOINT, static_cast<WPARAM>(part)));
+    }
 
     bool ShowsView(LRESULT view) const
     {
@@ -122,7 +125,7 @@ TEST_F(CalendarInput, PressDraggedOffBeforeTheReleasePicksNothing)
 TEST_F(CalendarInput, DoubleClickOnAMonthZoomsInOnceAndPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Title));
     ASSERT_TRUE(ShowsView(CalendarYearView));
     const int march = 2;
     ASSERT_TRUE(DoubleClickAt(CellOnScreen(march)));
@@ -151,7 +154,7 @@ TEST_F(CalendarInput, EscZoomsInFromDecadeAndYearAndClosesFromTheMonthView)
 
     // As the title bar's close button: exit code 0, nothing written.
     ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarNext));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Next));
     ASSERT_TRUE(ShowsPeriod(DayOf(FToday.year() / FToday.month() / 1 + months{1})));
     ASSERT_NO_FATAL_FAILURE(Press({VK_ESCAPE}));
     EXPECT_EQ(ExitCode(), 0u);

@@ -76,9 +76,9 @@ void PickerFixture::ClickDay(CalendarDay day)
     ASSERT_TRUE(ClickAt(screen));
 }
 
-void PickerFixture::ClickCalendarPart(CalendarPart part)
+void PickerFixture::ClickCalendarPart(CalendarHitPart part)
 {
-    const auto point = AskCalendar(CVM_GETPARTPOINT, part);
+    const auto point = AskCalendar(CVM_GETPARTPOINT, static_cast<WPARAM>(part));
     ASSERT_TRUE(point);
     POINT screen{GET_X_LPARAM(*point), GET_Y_LPARAM(*point)};
     ClientToScreen(FCalendar, &screen);

@@ -53,7 +53,7 @@ protected:
     std::optional<LRESULT> AskCalendar(UINT message, WPARAM wParam = 0) const;
 
     void ClickDay(CalendarDay day);
-    void ClickCalendarPart(CalendarPart part);
+    void ClickCalendarPart(CalendarHitPart part);
     // Clicks a radio button and waits until it is checked.
     void Choose(int radioId);
     // Brings the window to the foreground first: keys go to the foreground window.

@@ -175,13 +175,13 @@ TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (const auto view : {CalendarYearView, CalendarDecadeView}) {
-        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Title));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
     const CalendarDay year1900 = DayOf(year{1900} / January / 1);
     while (AskCalendar(CVM_GETPERIODSTART).value_or(year1900) >= year1900) {
         const auto before = AskCalendar(CVM_GETPERIODSTART);
-        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
+        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
     }
     for (const auto view : {CalendarYearView, CalendarMonthView}) {
@@ -203,16 +203,16 @@ TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)
     const auto shownPeriod = [&] { return AskCalendar(CVM_GETPERIODSTART); };
     const year_month_day endOfPreviousMonth{sys_days{FToday.year() / FToday.month() / 1} - days{1}};
     const CalendarDay previousMonth = DayOf(endOfPreviousMonth.year() / endOfPreviousMonth.month() / 1);
-    for (const auto part : {CalendarNext, CalendarPrevious}) {
+    for (const auto part : {CalendarHitPart::Next, CalendarHitPart::Previous}) {
         const auto before = shownPeriod();
         ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(part));
-        ASSERT_TRUE(WaitUntil([&] { return shownPeriod() != before; })) << part;
+        ASSERT_TRUE(WaitUntil([&] { return shownPeriod() != before; })) << static_cast<int>(part);
     }
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarTitle));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Title));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
     ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
     ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarPrevious));
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
     ASSERT_TRUE(WaitUntil([&] { return shownPeriod() == previousMonth; }));
     ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
     ASSERT_NO_FATAL_FAILURE(Settle());

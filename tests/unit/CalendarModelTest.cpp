@@ -1,4 +1,5 @@
 #include "calendar/CalendarModel.h"
+#include "tests/unit/CalendarTestDays.h"
 
 #include <gtest/gtest.h>
 
@@ -6,78 +7,10 @@
 #include <utility>
 #include <vector>
 
+using namespace calendar_test;
+
 // Beside the enum, where the test macros find it.
 static std::ostream& operator<<(std::ostream& out, CalendarKey key) { return out << "key " << static_cast<int>(key); }
-
-namespace {
-
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
-
-std::string Text(TDateTime day)
-{
-    if (day == NoDate)
-        return "none";
-    const DecodedDate d = DecodeDate(day);
-    return std::to_string(d.Year) + "-" + std::to_string(d.Month) + "-" + std::to_string(d.Day);
-}
-
-CalendarModel ShowingMode(TDateTime focused, CalendarMode mode)
-{
-    CalendarModel model(focused);
-    while (model.Mode() != mode)
-        model.ZoomOut();
-    return model;
-}
-
-}
-
-TEST(CalendarModel, MonthGridStartsOnTheSundayOnOrBeforeTheFirst)
-{
-    struct Case {
-        int year;
-        unsigned month;
-        int firstCell; // where the 1st sits: its weekday, Sunday 0
-        TDateTime cell0;
-        TDateTime cell41;
-    };
-    const Case cases[] = {
-        {2026, 2, 0, D(2026, 2, 1), D(2026, 3, 14)}, // the 1st on a Sunday opens the grid
-        {2026, 10, 4, D(2026, 9, 27), D(2026, 11, 7)},
-        {2024, 2, 4, D(2024, 1, 28), D(2024, 3, 9)}, // leap February
-        {2027, 1, 5, D(2026, 12, 27), D(2027, 2, 6)},
-        {1899, 12, 5, D(1899, 11, 26), D(1900, 1, 6)},
-        {2000, 1, 6, D(1999, 12, 26), D(2000, 2, 5)},
-        {1, 1, 1, NoDate, D(1, 2, 10)},         // the Sunday before is outside the range
-        {9999, 12, 3, D(9999, 11, 28), NoDate}, // so is January 10000
-    };
-    for (const Case& c : cases) {
-        const CalendarModel model(D(c.year, c.month, 15));
-        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
-        EXPECT_EQ(model.PeriodStart(), D(c.year, c.month, 1));
-        EXPECT_EQ(model.DayCell(D(c.year, c.month, 1)), c.firstCell);
-        EXPECT_EQ(model.CellDate(c.firstCell), D(c.year, c.month, 1));
-        EXPECT_EQ(Text(model.CellDate(0)), Text(c.cell0));
-        EXPECT_EQ(Text(model.CellDate(41)), Text(c.cell41));
-        EXPECT_EQ(model.IsOutsidePeriod(c.firstCell - 1), c.firstCell > 0 && c.cell0 != NoDate);
-        EXPECT_FALSE(model.IsOutsidePeriod(c.firstCell));
-        EXPECT_TRUE(model.IsOutsidePeriod(41) || c.cell41 == NoDate);
-        for (int cell = 1; cell < GridOf(CalendarMode::Month).Cells(); ++cell) {
-            if (model.CellDate(cell - 1) != NoDate && model.CellDate(cell) != NoDate) {
-                ASSERT_EQ(model.CellDate(cell), model.CellDate(cell - 1) + 1) << cell;
-            }
-        }
-    }
-}
-
-TEST(CalendarModel, DaysOfOtherMonthsHaveNoCell)
-{
-    const CalendarModel model(D(2026, 10, 6));
-    EXPECT_EQ(model.DayCell(D(2026, 9, 27)), 0);
-    EXPECT_EQ(model.DayCell(D(2026, 9, 26)), -1);
-    EXPECT_EQ(model.DayCell(D(2026, 11, 8)), -1);
-    EXPECT_EQ(model.DayCell(D(2026, 10, 6) + 0.75), 9); // a time of day is on the same day
-    EXPECT_EQ(ShowingMode(D(2026, 10, 6), CalendarMode::Year).DayCell(D(2026, 10, 6)), -1);
-}
 
 TEST(CalendarModel, KeysMoveTheFocusAcrossMonthsAndYearsWithinTheRange)
 {
@@ -141,7 +74,6 @@ TEST(CalendarModel, ClickSelectsAnyShownDay)
     EXPECT_EQ(model.PeriodStart(), D(2026, 11, 1));
     EXPECT_EQ(model.Focused(), D(2026, 11, 2));
 
-
     CalendarModel first(D(1, 1, 1));
     EXPECT_FALSE(first.ClickCell(0)) << "the cell before 1 January 0001 is empty";
     EXPECT_FALSE(first.ClickCell(GridOf(CalendarMode::Month).Cells()));
@@ -172,23 +104,6 @@ TEST(CalendarModel, ZoomsOutFromTheTitleAndInFromACell)
     EXPECT_EQ(model.Mode(), CalendarMode::Month);
     EXPECT_EQ(model.Focused(), D(2030, 2, 28)) << "the focused day is kept where February allows";
     EXPECT_EQ(model.Selected(), NoDate);
-}
-
-TEST(CalendarModel, CellHoldingADayFollowsTheView)
-{
-    CalendarModel model(D(2026, 10, 6));
-    EXPECT_EQ(model.CellHolding(D(2026, 10, 6) + 0.5), model.DayCell(D(2026, 10, 6)));
-    EXPECT_EQ(model.CellHolding(D(2026, 9, 27)), 0);
-    EXPECT_EQ(model.CellHolding(D(2026, 12, 1)), -1);
-    EXPECT_EQ(model.CellHolding(NoDate), -1);
-    model.ZoomOut();
-    EXPECT_EQ(model.CellHolding(D(2026, 12, 31)), 11);
-    EXPECT_EQ(model.CellHolding(D(2027, 1, 1)), -1);
-    model.ZoomOut();
-    EXPECT_EQ(model.CellHolding(D(2019, 5, 5)), 0);
-    EXPECT_EQ(model.CellHolding(D(2030, 12, 31)), 11);
-    EXPECT_EQ(model.CellHolding(D(2031, 1, 1)), -1);
-    EXPECT_EQ(ShowingMode(D(3, 6, 1), CalendarMode::Decade).CellHolding(D(1, 1, 1)), 2);
 }
 
 TEST(CalendarModel, KeysInTheYearAndDecadeViews)
@@ -268,12 +183,10 @@ TEST(CalendarModel, PreviousAndNextMoveByTheViewsPeriodAndStopAtTheEnds)
     }
 }
 
-TEST(CalendarModel, TheFirstDecadeStartsWithYearOne)
+TEST(CalendarModel, AnEmptyCellBeforeTheFirstDecadeDoesNothing)
 {
     CalendarModel model = ShowingMode(D(3, 6, 1), CalendarMode::Decade);
-    EXPECT_EQ(model.CellDate(0), NoDate);
-    EXPECT_EQ(model.CellDate(1), NoDate);
-    EXPECT_EQ(model.CellDate(2), D(1, 1, 1));
+    ASSERT_EQ(model.CellDate(1), NoDate);
     EXPECT_FALSE(model.ClickCell(1));
     EXPECT_EQ(model.Mode(), CalendarMode::Decade) << "an empty cell does nothing";
 }
@@ -334,15 +247,6 @@ TEST(CalendarModel, SetDateAndAddSelectedDateReportOnlyRealChanges)
     }
 }
 
-TEST(CalendarModel, DayOfWeekIsSundayFirst)
-{
-    const std::pair<TDateTime, int> cases[] = {
-        {0.0, 6}, {1.0, 0}, {-1.0, 5}, {D(2026, 10, 6), 2}, {D(1, 1, 1), 1}, {D(9999, 12, 31), 5}, {D(2000, 1, 1) + 0.9, 6},
-    };
-    for (const auto& [day, weekday] : cases)
-        EXPECT_EQ(DayOfWeek(day), weekday) << Text(day);
-}
-
 TEST(CalendarModel, OffersYearOneToYear9999)
 {
     EXPECT_EQ(CalendarFirstDay, D(1, 1, 1));
@@ -369,141 +273,7 @@ TEST(CalendarModel, PickingTheSelectedDayAgainKeepsAndReportsIt)
     EXPECT_EQ(overnight.Selected(), D(2026, 12, 31));
 }
 
-namespace {
-
-CalendarHit CellOf(const CalendarModel& model, TDateTime day) { return {CalendarHitPart::Cell, model.DayCell(day)}; }
-
-constexpr CalendarHit Previous{CalendarHitPart::Previous};
-constexpr CalendarHit Next{CalendarHitPart::Next};
-constexpr CalendarHit Title{CalendarHitPart::Title};
-constexpr CalendarHit Outside{};
-
-}
-
 // A pointer gesture as a list of steps; the release's result is what counts.
-TEST(CalendarModel, APickHappensOnReleaseOverThePressedDayOnly)
-{
-    enum class Step { Down, Move, Up, Cancel, Leave, Wheel };
-    struct Case {
-        const char* name;
-        std::vector<std::pair<Step, TDateTime>> steps; // the day under the pointer, NoDate for outside
-        bool picked;
-    };
-    const TDateTime day = D(2026, 10, 14);
-    const TDateTime other = D(2026, 10, 15);
-    const Case cases[] = {
-        {"press and release on the day", {{Step::Down, day}, {Step::Up, day}}, true},
-        {"press alone", {{Step::Down, day}}, false},
-        {"release on another day", {{Step::Down, day}, {Step::Move, other}, {Step::Up, other}}, false},
-        {"drag off and back", {{Step::Down, day}, {Step::Move, other}, {Step::Move, day}, {Step::Up, day}}, true},
-        {"drag out of the control", {{Step::Down, day}, {Step::Leave, NoDate}, {Step::Up, NoDate}}, false},
-        {"capture lost", {{Step::Down, day}, {Step::Cancel, day}, {Step::Up, day}}, false},
-        {"view moved while held", {{Step::Down, day}, {Step::Wheel, day}, {Step::Up, day}}, false},
-        {"release without a press", {{Step::Move, day}, {Step::Up, day}}, false},
-    };
-    for (const Case& c : cases) {
-        CalendarModel model(D(2026, 10, 6));
-        model.SetDate(D(2026, 10, 6));
-        bool picked = false;
-        // Cells are places on the screen: where the day was when the gesture began.
-        const CalendarModel start = model;
-        for (const auto& [step, at] : c.steps) {
-            const CalendarHit hit = at == NoDate ? Outside : CellOf(start, at);
-            switch (step) {
-            case Step::Down: model.PointerDown(hit); break;
-            case Step::Move: model.PointerMove(hit); break;
-            case Step::Up: picked = model.PointerUp(hit); break;
-            case Step::Cancel: model.PointerCancel(); break;
-            case Step::Leave: model.PointerLeave(); break;
-            case Step::Wheel: model.Wheel(-WheelNotch); break;
-            }
-        }
-        EXPECT_EQ(picked, c.picked) << c.name;
-        EXPECT_EQ(Text(model.Selected()), Text(c.picked ? day : D(2026, 10, 6))) << c.name;
-    }
-}
-
-TEST(CalendarModel, HeaderButtonsActOnReleaseLikePushButtons)
-{
-    CalendarModel model(D(2026, 10, 6));
-    model.PointerDown(Next);
-    EXPECT_EQ(model.PeriodStart(), D(2026, 10, 1)) << "nothing on the press";
-    EXPECT_TRUE(model.IsPressed());
-    model.PointerMove(Title);
-    EXPECT_FALSE(model.IsPressed());
-    EXPECT_EQ(model.Hot(), Outside) << "nothing else is hot while a press is held";
-    model.PointerMove(Next);
-    EXPECT_FALSE(model.PointerUp(Next));
-    EXPECT_EQ(model.PeriodStart(), D(2026, 11, 1));
-    // Each click of a double-click on a push button counts.
-    model.PointerDoubleClick(Next);
-    model.PointerUp(Next);
-    EXPECT_EQ(model.PeriodStart(), D(2026, 12, 1));
-
-    model.PointerDown(Title);
-    model.PointerUp(Title);
-    EXPECT_EQ(model.Mode(), CalendarMode::Year);
-    model.PointerDown(Previous);
-    model.PointerMove(Outside);
-    model.PointerUp(Outside);
-    EXPECT_EQ(model.PeriodStart(), D(2026, 1, 1)) << "released elsewhere";
-}
-
-TEST(CalendarModel, DoubleClickZoomsInOnceAndPicksADayOnce)
-{
-    // In the year view the second press of a double-click falls on a day of
-    // the month the first one opened.
-    CalendarModel model = ShowingMode(D(2026, 10, 6), CalendarMode::Year);
-    model.SetDate(D(2026, 10, 6));
-    model.ZoomOut();
-    const CalendarHit march{CalendarHitPart::Cell, 2};
-    model.PointerDown(march);
-    EXPECT_FALSE(model.PointerUp(march));
-    ASSERT_EQ(model.Mode(), CalendarMode::Month);
-    ASSERT_EQ(model.PeriodStart(), D(2026, 3, 1));
-    model.PointerDoubleClick(march);
-    EXPECT_FALSE(model.IsPressed());
-    EXPECT_FALSE(model.PointerUp(march));
-    EXPECT_EQ(model.Selected(), D(2026, 10, 6));
-    EXPECT_EQ(model.Mode(), CalendarMode::Month);
-    // The next click is a click again.
-    model.PointerDown(march);
-    EXPECT_TRUE(model.PointerUp(march));
-
-    CalendarModel days(D(2026, 10, 6));
-    const CalendarHit day = CellOf(days, D(2026, 10, 20));
-    days.PointerDown(day);
-    EXPECT_TRUE(days.PointerUp(day));
-    days.PointerDoubleClick(day);
-    EXPECT_FALSE(days.PointerUp(day)) << "picked once";
-
-    // A double-click whose first click did nothing acts as a press.
-    CalendarModel dragged(D(2026, 10, 6));
-    dragged.PointerDown(CellOf(dragged, D(2026, 10, 20)));
-    dragged.PointerUp(Outside);
-    dragged.PointerDoubleClick(CellOf(dragged, D(2026, 10, 20)));
-    EXPECT_TRUE(dragged.PointerUp(CellOf(dragged, D(2026, 10, 20))));
-}
-
-TEST(CalendarModel, HoverMarksWhatWouldActAndMovesNothing)
-{
-    CalendarModel model(D(1, 1, 20));
-    model.SetDate(D(1, 1, 20));
-    const CalendarHit day = CellOf(model, D(1, 1, 5));
-    model.PointerMove(day);
-    EXPECT_EQ(model.Hot(), day);
-    EXPECT_FALSE(model.IsPressed());
-    model.PointerMove({CalendarHitPart::Cell, 0});
-    EXPECT_EQ(model.Hot(), Outside) << "the empty cell before 1 January 0001";
-    model.PointerMove(Previous);
-    EXPECT_EQ(model.Hot(), Outside) << "nothing before year 1";
-    model.PointerMove(Next);
-    EXPECT_EQ(model.Hot(), Next);
-    model.PointerLeave();
-    EXPECT_EQ(model.Hot(), Outside);
-    EXPECT_EQ(model.Selected(), D(1, 1, 20));
-    EXPECT_EQ(model.Focused(), D(1, 1, 20));
-}
 
 TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
 {
@@ -548,34 +318,6 @@ TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
     }
 }
 
-TEST(CalendarModel, WheelMovesAPeriodPerNotchAndAddsUpFineSteps)
-{
-    struct Case {
-        const char* name;
-        CalendarMode mode;
-        std::vector<int> deltas;
-        TDateTime periodStart;
-    };
-    const Case cases[] = {
-        {"one notch away", CalendarMode::Month, {WheelNotch}, D(2026, 9, 1)},
-        {"one notch towards", CalendarMode::Month, {-WheelNotch}, D(2026, 11, 1)},
-        {"three thirds", CalendarMode::Month, {40, 40, 40}, D(2026, 9, 1)},
-        {"two thirds", CalendarMode::Month, {40, 40}, D(2026, 10, 1)},
-        {"two notches at once", CalendarMode::Month, {2 * WheelNotch}, D(2026, 8, 1)},
-        {"back and forth", CalendarMode::Month, {60, -60, -60}, D(2026, 11, 1)},
-        {"a year in the year view", CalendarMode::Year, {WheelNotch}, D(2025, 1, 1)},
-        {"a decade in the decade view", CalendarMode::Decade, {-WheelNotch}, D(2030, 1, 1)},
-    };
-    for (const Case& c : cases) {
-        CalendarModel model = ShowingMode(D(2026, 10, 6), c.mode);
-        for (const int delta : c.deltas)
-            model.Wheel(delta);
-        EXPECT_EQ(Text(model.PeriodStart()), Text(c.periodStart)) << c.name;
-        EXPECT_EQ(model.Mode(), c.mode) << c.name;
-        EXPECT_EQ(model.Selected(), NoDate) << c.name;
-    }
-}
-
 TEST(CalendarModel, GoToShowsTheDaysMonthAndKeepsTheSelection)
 {
     CalendarModel model = ShowingMode(D(1850, 7, 4), CalendarMode::Decade);
@@ -587,4 +329,51 @@ TEST(CalendarModel, GoToShowsTheDaysMonthAndKeepsTheSelection)
     EXPECT_EQ(model.Focused(), D(2026, 12, 15));
     EXPECT_EQ(model.PeriodStart(), D(2026, 12, 1));
     EXPECT_EQ(model.Selected(), D(1850, 7, 4));
+}
+
+TEST(CalendarModel, EscZoomsInFromYearAndDecadeAndIsLeftToTheWindowInTheMonthView)
+{
+    struct Case {
+        CalendarMode mode;
+        bool taken;
+        CalendarMode after;
+    };
+    const Case cases[] = {
+        {CalendarMode::Decade, true, CalendarMode::Year},
+        {CalendarMode::Year, true, CalendarMode::Month},
+        {CalendarMode::Month, false, CalendarMode::Month},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = ShowingMode(D(2026, 10, 6), c.mode);
+        model.SetDate(D(2026, 10, 20));
+        while (model.Mode() != c.mode)
+            model.ZoomOut();
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        EXPECT_EQ(model.TakesKey(CalendarKey::Escape), c.taken);
+        EXPECT_FALSE(model.PressKey(CalendarKey::Escape));
+        EXPECT_EQ(model.Mode(), c.after);
+        EXPECT_EQ(model.Focused(), D(2026, 10, 20));
+        EXPECT_EQ(model.Selected(), D(2026, 10, 20));
+    }
+    for (const CalendarKey key : {CalendarKey::Enter, CalendarKey::Today, CalendarKey::Home, CalendarKey::PageUpFar})
+        EXPECT_TRUE(CalendarModel(D(2026, 10, 6)).TakesKey(key)) << key;
+}
+
+TEST(CalendarModel, TodayKeyReturnsToTodaysMonthFromAnyViewAndKeepsTheSelection)
+{
+    const TDateTime today = D(2026, 10, 6);
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade}) {
+        CalendarModel model(today + 0.75);
+        model.SetDate(D(2031, 5, 17));
+        model.PressKey(CalendarKey::PageDownFar);
+        while (model.Mode() != mode)
+            model.ZoomOut();
+        SCOPED_TRACE(static_cast<int>(mode));
+        EXPECT_EQ(model.Today(), today) << "a whole day";
+        EXPECT_FALSE(model.PressKey(CalendarKey::Today));
+        EXPECT_EQ(model.Mode(), CalendarMode::Month);
+        EXPECT_EQ(model.Focused(), today);
+        EXPECT_EQ(model.PeriodStart(), D(2026, 10, 1));
+        EXPECT_EQ(model.Selected(), D(2031, 5, 17));
+    }
 }

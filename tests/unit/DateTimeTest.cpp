@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 
-unsigned DaysInMonth(int y, unsigned m)
+// A plain table, the oracle for the arithmetic under test.
+unsigned MonthLength(int y, unsigned m)
 {
     static constexpr unsigned days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -27,7 +29,7 @@ TEST(DateTime, DecodesEveryDayOfTheSupportedRange)
         const DecodedDate decoded = DecodeDate(value);
         ASSERT_EQ(decoded, expected) << "value " << value;
         ASSERT_EQ(EncodeDate(expected.Year, expected.Month, expected.Day), value);
-        if (++expected.Day > DaysInMonth(expected.Year, expected.Month)) {
+        if (++expected.Day > MonthLength(expected.Year, expected.Month)) {
             expected.Day = 1;
             if (++expected.Month > 12) {
                 expected.Month = 1;
@@ -71,4 +73,21 @@ TEST(DateTime, TodayIsAWholeDayInTheCalendarsRange)
     const TDateTime today = Date();
     EXPECT_EQ(today, std::floor(today));
     EXPECT_GE(DecodeDate(today).Year, 2020);
+}
+
+TEST(DateTime, DaysInMonthFollowTheLeapYearRules)
+{
+    for (const int year : {1, 4, 100, 1899, 1900, 1904, 2000, 2023, 2024, 2100, 2400, 9999})
+        for (unsigned month = 1; month <= 12; ++month)
+            EXPECT_EQ(DaysInMonth(year, month), MonthLength(year, month)) << year << "-" << month;
+}
+
+TEST(DateTime, DayOfWeekIsSundayFirst)
+{
+    const std::pair<TDateTime, int> cases[] = {
+        {0.0, 6}, {1.0, 0}, {-1.0, 5}, {EncodeDate(2026, 10, 6), 2}, {EncodeDate(1, 1, 1), 1},
+        {EncodeDate(9999, 12, 31), 5}, {EncodeDate(2000, 1, 1) + 0.9, 6},
+    };
+    for (const auto& [day, weekday] : cases)
+        EXPECT_EQ(DayOfWeek(day), weekday) << day;
 }

@@ -223,6 +223,25 @@ TEST_F(CalendarAccessibleTest, EveryChildIsWhereItsLocationSays)
     }
 }
 
+// The test probe and the accessible object number the parts alike.
+TEST_F(CalendarAccessibleTest, TheProbesPartsAreTheAccessibleChildrenOfTheSameNumber)
+{
+    for (const CalendarHitPart part : {CalendarHitPart::Previous, CalendarHitPart::Title, CalendarHitPart::Next}) {
+        const LRESULT point = SendMessageW(calendar->Handle(), CVM_GETPARTPOINT, static_cast<WPARAM>(part), 0);
+        ASSERT_NE(point, -1);
+        POINT screen{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+        ClientToScreen(calendar->Handle(), &screen);
+        VARIANT hit;
+        ASSERT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
+        EXPECT_EQ(hit.lVal, static_cast<LONG>(part));
+        EXPECT_EQ(Role(hit.lVal), ROLE_SYSTEM_PUSHBUTTON);
+    }
+    EXPECT_EQ(Name(static_cast<LONG>(CalendarHitPart::Previous)), UiText(IDS_CALENDAR_PREVIOUS));
+    EXPECT_EQ(Name(static_cast<LONG>(CalendarHitPart::Next)), UiText(IDS_CALENDAR_NEXT));
+    for (const CalendarHitPart other : {CalendarHitPart::None, CalendarHitPart::Cell})
+        EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPARTPOINT, static_cast<WPARAM>(other), 0), -1);
+}
+
 TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
 {
     calendar.reset();

@@ -37,7 +37,7 @@ protected:
         ASSERT_NE(point, -1) << "day not shown";
         ClickAt(point);
     }
-    void ClickPart(CalendarPart part) { ClickAt(Send(CVM_GETPARTPOINT, part)); }
+    void ClickPart(CalendarHitPart part) { ClickAt(Send(CVM_GETPARTPOINT, static_cast<WPARAM>(part))); }
     void Key(WPARAM key, LPARAM flags = 1) { Send(WM_KEYDOWN, key, flags); }
     // With Ctrl held, as GetKeyState reports it to the control.
     void ControlKey(WPARAM key)
@@ -108,17 +108,17 @@ TEST_F(CalendarViewTest, NavigationByTheHeaderRaisesNothing)
 {
     calendar.SetDate(D(2026, 10, 6));
     changes.clear();
-    ClickPart(CalendarNext);
+    ClickPart(CalendarHitPart::Next);
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 11, 1)));
-    ClickPart(CalendarPrevious);
-    ClickPart(CalendarPrevious);
+    ClickPart(CalendarHitPart::Previous);
+    ClickPart(CalendarHitPart::Previous);
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 9, 1)));
-    ClickPart(CalendarTitle);
+    ClickPart(CalendarHitPart::Title);
     EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
     EXPECT_EQ(DayPoint(D(2026, 10, 6)), -1) << "no days in the year view";
-    ClickPart(CalendarTitle);
+    ClickPart(CalendarHitPart::Title);
     EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarDecadeView);
-    ClickPart(CalendarPrevious);
+    ClickPart(CalendarHitPart::Previous);
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2010, 1, 1)));
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 6));
@@ -150,11 +150,20 @@ TEST_F(CalendarViewTest, AsksTheDialogManagerForEnterEscAndPagingKeys)
         return Send(WM_GETDLGCODE, key, reinterpret_cast<LPARAM>(&msg));
     };
     const LRESULT base = DLGC_WANTARROWS | DLGC_WANTCHARS;
-    // Esc too: the dialog manager would turn it into IDCANCEL for the form.
-    for (const WPARAM key : {VK_RETURN, VK_SPACE, VK_ESCAPE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
+    for (const WPARAM key : {VK_RETURN, VK_SPACE, VK_PRIOR, VK_NEXT, VK_HOME, VK_END})
         EXPECT_EQ(code(WM_KEYDOWN, key), base | DLGC_WANTMESSAGE) << key;
     EXPECT_EQ(code(WM_KEYDOWN, VK_TAB), base);
     EXPECT_EQ(Send(WM_GETDLGCODE), base);
+
+    // Esc in the month view is the dialog manager's: its IDCANCEL closes the
+    // form. In the year and decade views it zooms in.
+    EXPECT_EQ(code(WM_KEYDOWN, VK_ESCAPE), base);
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
+    ControlKey(VK_UP);
+    EXPECT_EQ(code(WM_KEYDOWN, VK_ESCAPE), base | DLGC_WANTMESSAGE);
+    ControlKey(VK_UP);
+    EXPECT_EQ(code(WM_KEYDOWN, VK_ESCAPE), base | DLGC_WANTMESSAGE);
 }
 
 // Renders through WM_PRINTCLIENT and looks where CVM_GETDAYPOINT says a day
@@ -238,10 +247,10 @@ TEST_F(CalendarViewTest, PicksOnReleaseOverThePressedDayOnly)
 TEST_F(CalendarViewTest, DoubleClickOnAMonthZoomsInOnceAndPicksNothing)
 {
     calendar.SetDate(D(2026, 10, 6));
-    ClickPart(CalendarTitle);
+    ClickPart(CalendarHitPart::Title);
     changes.clear();
     ASSERT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
-    const LRESULT march = Send(CVM_GETPARTPOINT, CalendarTitle) + MAKELONG(0, 120); // below the header, in the grid
+    const LRESULT march = Send(CVM_GETPARTPOINT, static_cast<WPARAM>(CalendarHitPart::Title)) + MAKELONG(0, 120); // below the header, in the grid
     ClickAt(march);
     // The second press of a double-click, as the system reports it to this window class.
     const bool doubleClicks = (GetClassLongPtrW(calendar.Handle(), GCL_STYLE) & CS_DBLCLKS) != 0;
