@@ -41,6 +41,12 @@ CalendarRect CalendarLayout::PartRect(CalendarMode mode, CalendarHit part) const
     return {};
 }
 
+CalendarRect CalendarLayout::TextRoom(const CalendarRect& part) const
+{
+    const int margin = std::clamp(part.Width() / 2, 0, TextMargin);
+    return {part.Left + margin, part.Top, part.Right - margin, part.Bottom};
+}
+
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics)
 {
     const auto scale = [&](int pixels) { return ScaleToDpi(pixels, metrics.Dpi); };
@@ -63,6 +69,8 @@ CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metric
     const int bottom = std::max(inner.Bottom, layout.Weekdays.Bottom);
     layout.Days = {inner.Left, layout.Weekdays.Bottom, inner.Right, bottom};
     layout.Periods = {inner.Left, layout.Weekdays.Top, inner.Right, bottom};
+    // Beyond a cell's gap, today's frame and the focus mark inside it.
+    layout.TextMargin = scale(6);
     return layout;
 }
 

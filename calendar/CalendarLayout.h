@@ -43,12 +43,16 @@ struct CalendarLayout {
     CalendarRect Weekdays; // the row of day names, month view only
     CalendarRect Days;     // six weeks of seven days
     CalendarRect Periods;  // four columns, three rows of months or years
+    // Kept clear at both ends of a text's part, for the marks drawn round it.
+    int TextMargin = 0;
 
     CalendarRect WeekdayCell(int column) const;
     // A cell of the grid the mode shows; cells tile the grid without gaps.
     CalendarRect Cell(CalendarMode mode, int cell) const;
     // Where a header button or a cell of the mode's grid sits; empty for None.
     CalendarRect PartRect(CalendarMode mode, CalendarHit part) const;
+    // The width a part's text may take, as high as the part, centred in it.
+    CalendarRect TextRoom(const CalendarRect& part) const;
 };
 
 CalendarLayout LayOutCalendar(CalendarRect client, const CalendarMetrics& metrics);

@@ -21,10 +21,15 @@ void Frame(HDC dc, RECT rect, int colour, int thickness)
     }
 }
 
-void Text(HDC dc, const std::wstring& text, RECT rect, int colour)
+// The text in its room at the largest of its sizes that fits, else cut.
+void Text(HDC dc, const std::wstring& text, const CalendarRect& room, const FontSizes& fonts, int colour)
 {
+    const TextFit fit = FitCalendarText(dc, text, room.Width(), fonts);
+    const SelectedObject font(dc, fonts[fit.Size].get());
     SetTextColor(dc, GetSysColor(colour));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+    RECT rect = ToRect(room);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &rect,
+              DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX | (fit.Ellipsis ? DT_END_ELLIPSIS : 0));
 }
 
 // A solid triangle pointing left or right, centred in the button.
@@ -81,16 +86,15 @@ void Painter::Header() const
           Button({CalendarHitPart::Previous}, layout.Previous, model.CanGoPrevious()));
     Arrow(FDc, layout.Next, false, arrow, Button({CalendarHitPart::Next}, layout.Next, model.CanGoNext()));
     const int title = Button({CalendarHitPart::Title}, layout.Title, true);
-    const SelectedObject font(FDc, FPicture.Fonts.Header.get());
-    Text(FDc, FPicture.Names.Title(model), ToRect(layout.Title), title);
+    Text(FDc, FPicture.Names.Title(model), layout.TextRoom(layout.Title), FPicture.Fonts.Header, title);
 }
 
 void Painter::Weekdays() const
 {
     const CalendarLayout& layout = FPicture.Layout;
-    const SelectedObject font(FDc, FPicture.Fonts.Weekday.get());
     for (int column = 0; column < GridOf(CalendarMode::Month).Columns; ++column)
-        Text(FDc, FPicture.Names.WeekdayHeader(column), ToRect(layout.WeekdayCell(column)), COLOR_WINDOWTEXT);
+        Text(FDc, FPicture.Names.WeekdayHeader(column), layout.TextRoom(layout.WeekdayCell(column)),
+             FPicture.Fonts.Weekday, COLOR_WINDOWTEXT);
     const CalendarRect row = layout.Weekdays;
     const RECT rule{row.Left, row.Bottom - 1, row.Right, row.Bottom};
     Fill(FDc, rule, COLOR_BTNFACE);
@@ -99,7 +103,6 @@ void Painter::Weekdays() const
 void Painter::Cells() const
 {
     const CalendarModel& model = FPicture.Model;
-    const SelectedObject font(FDc, FPicture.Fonts.Day.get());
     const CalendarMode mode = model.Mode();
     const int gap = std::max(Scale(2), 1);
     const int frame = std::max(Scale(2), 1);
@@ -132,7 +135,7 @@ void Painter::Cells() const
         }
         if (cell == todayCell)
             Frame(FDc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
-        Text(FDc, FPicture.Names.CellText(model, cell), ToRect(area), textColour);
+        Text(FDc, FPicture.Names.CellText(model, cell), FPicture.Layout.TextRoom(area), FPicture.Fonts.Day, textColour);
         if (FPicture.HasFocus && cell == focused) {
             RECT focus = inner;
             InflateRect(&focus, -frame - 1, -frame - 1);

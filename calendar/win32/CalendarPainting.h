@@ -3,14 +3,8 @@
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
 #include "calendar/CalendarPointer.h"
+#include "calendar/win32/CalendarFonts.h"
 #include "calendar/win32/CalendarNames.h"
-#include "toolkit/GdiObjects.h"
-
-struct CalendarFonts {
-    UniqueFont Day;
-    UniqueFont Header;
-    UniqueFont Weekday;
-};
 
 // Everything one picture of the calendar depends on.
 struct CalendarPicture {
@@ -28,5 +22,5 @@ struct CalendarPicture {
 // Draws the whole control into dc, whose origin is the client area's, in the
 // system's colours only: the part under the mouse framed in the hot-tracking
 // colour, a header button held down filled with the highlight, so both stay
-// visible in a high-contrast theme.
+// visible in a high-contrast theme. Every text shrinks to fit its room.
 void PaintCalendar(HDC dc, const RECT& bounds, const CalendarPicture& picture);

@@ -3,17 +3,12 @@
 #include "calendar/win32/CalendarProbe.h"
 #include "calendar/win32/CalendarWinEvents.h"
 #include "toolkit/GdiScope.h"
-#include "toolkit/Font.h"
 
 #include <windowsx.h>
 
 #include <optional>
 
 namespace {
-
-constexpr int DesignDayFontHeight = 20;
-constexpr int DesignHeaderFontHeight = 20;
-constexpr int DesignWeekdayFontHeight = 13;
 
 // Posted to itself to carry out an accessible default action: wParam is the
 // child id, lParam the cell's day when the action was asked for.
@@ -60,14 +55,6 @@ bool DialogTakes(WPARAM key)
 
 CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
-int TextHeight(HDC dc, HFONT font)
-{
-    const SelectedObject selected(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    return metrics.tmHeight;
-}
-
 }
 
 TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBounds)
@@ -108,9 +95,7 @@ void TCalendarView::Rescaled()
 
 void TCalendarView::CreateFonts()
 {
-    FFonts = {.Day = CreateUiFont(DesignDayFontHeight, Dpi()),
-              .Header = CreateUiFont(DesignHeaderFontHeight, Dpi(), FW_SEMIBOLD),
-              .Weekday = CreateUiFont(DesignWeekdayFontHeight, Dpi())};
+    FFonts = CreateCalendarFonts(Dpi());
 }
 
 void TCalendarView::LayOut()
@@ -120,9 +105,7 @@ void TCalendarView::LayOut()
         GetClientRect(Handle(), &client);
     const ScreenDc screen;
     FLayout = LayOutCalendar({client.left, client.top, client.right, client.bottom},
-                             {.HeaderTextHeight = TextHeight(screen.Get(), FFonts.Header.get()),
-                              .WeekdayTextHeight = TextHeight(screen.Get(), FFonts.Weekday.get()),
-                              .Dpi = Dpi()});
+                             MeasureCalendarFonts(screen.Get(), FFonts, Dpi()));
 }
 
 void TCalendarView::Refresh() const

@@ -1,4 +1,5 @@
 #include "calendar/CalendarLayout.h"
+#include "platform/Dpi.h"
 
 #include <gtest/gtest.h>
 
@@ -127,5 +128,29 @@ TEST(CalendarLayout, ATinyClientStillGivesOrderedRects)
     for (const CalendarRect& r : {layout.Days, layout.Periods, layout.Weekdays, layout.Title}) {
         EXPECT_LE(r.Left, r.Right);
         EXPECT_LE(r.Top, r.Bottom);
+    }
+}
+
+// Text keeps clear of the marks at a part's ends, the same at both, and a
+// part too narrow for its margins leaves an empty room at its centre.
+TEST(CalendarLayout, TextRoomsAreCentredInsideTheirParts)
+{
+    for (const unsigned dpi : {96u, 120u, 144u}) {
+        const CalendarLayout layout = LayOutCalendar({0, 0, ScaleToDpi(346, dpi), ScaleToDpi(369, dpi)},
+                                                     {.HeaderTextHeight = ScaleToDpi(27, dpi),
+                                                      .WeekdayTextHeight = ScaleToDpi(17, dpi), .Dpi = dpi});
+        const int margin = ScaleToDpi(6, dpi);
+        for (const CalendarRect& part : {layout.Title, layout.WeekdayCell(6), layout.Cell(CalendarMode::Month, 9),
+                                         layout.Cell(CalendarMode::Year, 11)}) {
+            const CalendarRect room = layout.TextRoom(part);
+            EXPECT_EQ(room.Left, part.Left + margin) << dpi;
+            EXPECT_EQ(room.Right, part.Right - margin) << dpi;
+            EXPECT_EQ(room.Top, part.Top) << dpi;
+            EXPECT_EQ(room.Bottom, part.Bottom) << dpi;
+        }
+        const CalendarRect narrow{10, 0, 10 + margin + 1, 5};
+        const CalendarRect room = layout.TextRoom(narrow);
+        EXPECT_EQ(room.Width(), narrow.Width() % 2) << dpi;
+        EXPECT_EQ(room.Left, narrow.Left + narrow.Width() / 2) << dpi;
     }
 }

@@ -1,0 +1,52 @@
+#include "calendar/win32/CalendarFonts.h"
+
+#include "toolkit/Font.h"
+#include "toolkit/GdiScope.h"
+
+namespace {
+
+constexpr int DesignDayFontHeight = 20;
+constexpr int DesignHeaderFontHeight = 20;
+constexpr int DesignWeekdayFontHeight = 13;
+
+FontSizes CreateSizes(int designHeight, unsigned dpi, int weight = FW_NORMAL)
+{
+    FontSizes fonts;
+    for (const int height : TextHeights(designHeight))
+        fonts.push_back(CreateUiFont(height, dpi, weight));
+    return fonts;
+}
+
+int LineHeight(HDC dc, HFONT font)
+{
+    const SelectedObject selected(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    return metrics.tmHeight;
+}
+
+}
+
+CalendarFonts CreateCalendarFonts(unsigned dpi)
+{
+    return {.Day = CreateSizes(DesignDayFontHeight, dpi),
+            .Header = CreateSizes(DesignHeaderFontHeight, dpi, FW_SEMIBOLD),
+            .Weekday = CreateSizes(DesignWeekdayFontHeight, dpi)};
+}
+
+CalendarMetrics MeasureCalendarFonts(HDC dc, const CalendarFonts& fonts, unsigned dpi)
+{
+    return {.HeaderTextHeight = LineHeight(dc, fonts.Header.front().get()),
+            .WeekdayTextHeight = LineHeight(dc, fonts.Weekday.front().get()),
+            .Dpi = dpi};
+}
+
+TextFit FitCalendarText(HDC dc, std::wstring_view text, int room, const FontSizes& fonts)
+{
+    return FitText(room, fonts.size(), [&](std::size_t size) {
+        const SelectedObject font(dc, fonts[size].get());
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+        return static_cast<int>(extent.cx);
+    });
+}
