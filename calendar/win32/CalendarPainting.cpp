@@ -1,5 +1,6 @@
 #include "calendar/win32/CalendarPainting.h"
 
+#include "calendar/win32/CalendarFocusMark.h"
 #include "platform/Dpi.h"
 #include "toolkit/GdiScope.h"
 
@@ -139,9 +140,9 @@ void Painter::Cells() const
         if (FPicture.HasFocus && cell == focused) {
             RECT focus = inner;
             InflateRect(&focus, -frame - 1, -frame - 1);
-            SetTextColor(FDc, GetSysColor(COLOR_WINDOWTEXT));
-            SetBkColor(FDc, GetSysColor(COLOR_WINDOW));
-            DrawFocusRect(FDc, &focus);
+            DrawFocusMark(FDc, focus, FocusMarkColourOn(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW,
+                                                      selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
+                          FocusBorder(FPicture.Dpi));
         }
     }
 }

@@ -22,5 +22,6 @@ struct CalendarPicture {
 // Draws the whole control into dc, whose origin is the client area's, in the
 // system's colours only: the part under the mouse framed in the hot-tracking
 // colour, a header button held down filled with the highlight, so both stay
-// visible in a high-contrast theme. Every text shrinks to fit its room.
+// visible in a high-contrast theme. Every text shrinks to fit its room, and
+// the focus mark is as thick as the system's focus border.
 void PaintCalendar(HDC dc, const RECT& bounds, const CalendarPicture& picture);

@@ -1,13 +1,18 @@
 #include "calendar/win32/CalendarView.h"
 
+#include "calendar/Contrast.h"
+#include "calendar/win32/CalendarFocusMark.h"
 #include "calendar/win32/CalendarProbeMessages.h"
+#include "tests/unit/win32/PaintedCalendar.h"
 
 #include <gtest/gtest.h>
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <array>
 #include <iterator>
+#include <set>
 
 namespace {
 
@@ -65,6 +70,68 @@ private:
     HGDIOBJ FOld = nullptr;
 };
 
+Colour ColourOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }
+
+// What painting with the focus adds to the same picture without it.
+struct FocusMark {
+    RECT Bounds{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    std::set<COLORREF> Colours;
+    double LeastContrast = 21;
+    bool OutsideCell = false;
+    // Runs of mark pixels across the left side and down the top side.
+    std::set<int> SideWidths;
+    std::set<int> SideHeights;
+};
+
+FocusMark FocusMarkOf(const CalendarModel& model, unsigned dpi)
+{
+    CalendarNames names(L"en-US");
+    names.Load();
+    const PaintedCalendar with(model, names, dpi, true);
+    const PaintedCalendar without(model, names, dpi, false);
+    const CalendarRect cell = with.Layout().Cell(CalendarMode::Month, model.FocusedCell());
+    const auto marked = [&](int x, int y) { return with.At(x, y) != without.At(x, y); };
+    FocusMark mark;
+    for (int y = 0; y < with.Height(); ++y)
+        for (int x = 0; x < with.Width(); ++x)
+            if (marked(x, y)) {
+                mark.OutsideCell |= !cell.Contains({x, y});
+                mark.Bounds = {std::min<LONG>(mark.Bounds.left, x), std::min<LONG>(mark.Bounds.top, y),
+                               std::max<LONG>(mark.Bounds.right, x + 1), std::max<LONG>(mark.Bounds.bottom, y + 1)};
+                mark.Colours.insert(with.At(x, y));
+                mark.LeastContrast = std::min(mark.LeastContrast, ContrastRatio(ColourOf(with.At(x, y)), ColourOf(without.At(x, y))));
+            }
+    if (mark.Colours.empty())
+        return mark;
+    // Clear of the corners, where the sides meet.
+    const RECT& b = mark.Bounds;
+    for (int y = b.top + (b.bottom - b.top) / 4; y < b.bottom - (b.bottom - b.top) / 4; ++y)
+        if (marked(b.left, y)) {
+            int run = 0;
+            while (marked(b.left + run, y))
+                ++run;
+            mark.SideWidths.insert(run);
+        }
+    for (int x = b.left + (b.right - b.left) / 4; x < b.right - (b.right - b.left) / 4; ++x)
+        if (marked(x, b.top)) {
+            int run = 0;
+            while (marked(x, b.top + run))
+                ++run;
+            mark.SideHeights.insert(run);
+        }
+    return mark;
+}
+
+// Today in no view of 2026, so that no cell is marked.
+CalendarModel FocusOn(bool selectedDay)
+{
+    CalendarModel model(EncodeDate(1950, 1, 1));
+    model.SetDate(EncodeDate(2026, 9, 14));
+    if (!selectedDay)
+        model.PressKey(CalendarKey::Right); // the focus moves on, the selection stays
+    return model;
+}
+
 }
 
 TEST(CalendarColours, DrawsWithTheSystemsColoursOnly)
@@ -110,4 +177,56 @@ TEST(CalendarColours, DrawsWithTheSystemsColoursOnly)
                       || c == RGB(0, 255, 0) || c == RGB(64, 0, 64) || c == RGB(255, 0, 255);
         }
     EXPECT_GT(themed, total * 9 / 10);
+}
+
+// The table holds for the system's own border, one pixel at 96 dpi; a
+// border drawn one pixel wide at 144 dpi is the faint mark this replaces.
+TEST(CalendarColours, FocusBorderGrowsWithTheDpi)
+{
+    ASSERT_EQ(GetSystemMetricsForDpi(SM_CXFOCUSBORDER, 96), 1) << "a user-set focus border";
+    ASSERT_EQ(GetSystemMetricsForDpi(SM_CYFOCUSBORDER, 96), 1) << "a user-set focus border";
+    struct Case {
+        unsigned dpi;
+        LONG thickness;
+    };
+    for (const Case& c : {Case{96, 1}, Case{120, 1}, Case{144, 2}, Case{192, 2}}) {
+        const SIZE border = FocusBorder(c.dpi);
+        EXPECT_EQ(border.cx, c.thickness) << c.dpi;
+        EXPECT_EQ(border.cy, c.thickness) << c.dpi;
+        EXPECT_GE(border.cx, GetSystemMetricsForDpi(SM_CXFOCUSBORDER, c.dpi)) << "never thinner than the system's";
+        EXPECT_GE(border.cy, GetSystemMetricsForDpi(SM_CYFOCUSBORDER, c.dpi)) << "never thinner than the system's";
+    }
+}
+
+// On the selected day the mark lies on the selection colour, elsewhere on the
+// window's; either way it stands out and is as thick as the focus border.
+TEST(CalendarColours, FocusMarkStandsOutOnSelectedAndOtherDays)
+{
+    for (const bool selectedDay : {true, false})
+        for (const unsigned dpi : {96u, 120u, 144u}) {
+            const FocusMark mark = FocusMarkOf(FocusOn(selectedDay), dpi);
+            const std::string context = (selectedDay ? "selected day at " : "other day at ") + std::to_string(dpi);
+            ASSERT_FALSE(mark.Colours.empty()) << context;
+            EXPECT_FALSE(mark.OutsideCell) << context;
+            EXPECT_EQ(mark.Colours.size(), 1u) << context << ": one colour";
+            EXPECT_GE(mark.LeastContrast, MarkContrast) << context;
+            const SIZE border = FocusBorder(dpi);
+            EXPECT_EQ(mark.SideWidths, std::set<int>{border.cx}) << context;
+            EXPECT_EQ(mark.SideHeights, std::set<int>{border.cy}) << context;
+        }
+}
+
+// A theme whose selection text does not stand out from its selection: the
+// mark takes another of the theme's colours, never one of its own.
+TEST(CalendarColours, FocusMarkKeepsToTheThemesColours)
+{
+    const SystemColours theme({RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 255, 0), RGB(255, 255, 255), RGB(0, 255, 255),
+                               RGB(0, 0, 0), RGB(255, 0, 255)});
+    ASSERT_TRUE(theme.Changed());
+    for (const bool selectedDay : {true, false}) {
+        const FocusMark mark = FocusMarkOf(FocusOn(selectedDay), 96);
+        const std::set<COLORREF> expected{selectedDay ? RGB(0, 0, 0) : RGB(255, 255, 0)};
+        EXPECT_EQ(mark.Colours, expected) << selectedDay;
+        EXPECT_GE(mark.LeastContrast, MarkContrast) << selectedDay;
+    }
 }
