@@ -3,6 +3,8 @@
 #include "toolkit/Font.h"
 #include "toolkit/GdiScope.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int DesignDayFontHeight = 20;
@@ -41,12 +43,16 @@ CalendarMetrics MeasureCalendarFonts(HDC dc, const CalendarFonts& fonts, unsigne
             .Dpi = dpi};
 }
 
-TextFit FitCalendarText(HDC dc, std::wstring_view text, int room, const FontSizes& fonts)
+TextFit FitCalendarText(HDC dc, std::span<const std::wstring> texts, int room, const FontSizes& fonts)
 {
     return FitText(room, fonts.size(), [&](std::size_t size) {
         const SelectedObject font(dc, fonts[size].get());
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-        return static_cast<int>(extent.cx);
+        int widest = 0;
+        for (const std::wstring& text : texts) {
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+            widest = std::max<int>(widest, extent.cx);
+        }
+        return widest;
     });
 }

@@ -4,7 +4,8 @@
 #include "calendar/TextFit.h"
 #include "toolkit/GdiObjects.h"
 
-#include <string_view>
+#include <span>
+#include <string>
 #include <vector>
 
 // One kind of text's fonts, largest first, down to the smallest it may take.
@@ -22,5 +23,7 @@ CalendarFonts CreateCalendarFonts(unsigned dpi);
 // The line heights the layout is made from, at the fonts' full sizes.
 CalendarMetrics MeasureCalendarFonts(HDC dc, const CalendarFonts& fonts, unsigned dpi);
 
-// How painting sets text in a room of the given width with one kind of fonts.
-TextFit FitCalendarText(HDC dc, std::wstring_view text, int room, const FontSizes& fonts);
+// How painting sets texts shown side by side, each in a room of the given
+// width, with one kind of fonts: all at one size, so that a row or grid
+// reads evenly, the largest at which every one of them fits.
+TextFit FitCalendarText(HDC dc, std::span<const std::wstring> texts, int room, const FontSizes& fonts);

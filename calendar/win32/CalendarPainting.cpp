@@ -5,6 +5,8 @@
 #include "toolkit/GdiScope.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -22,10 +24,10 @@ void Frame(HDC dc, RECT rect, int colour, int thickness)
     }
 }
 
-// The text in its room at the largest of its sizes that fits, else cut.
-void Text(HDC dc, const std::wstring& text, const CalendarRect& room, const FontSizes& fonts, int colour)
+// A text in its room at the size fitted for it, cut only when even the
+// smallest is too wide.
+void Text(HDC dc, const std::wstring& text, const CalendarRect& room, const FontSizes& fonts, TextFit fit, int colour)
 {
-    const TextFit fit = FitCalendarText(dc, text, room.Width(), fonts);
     const SelectedObject font(dc, fonts[fit.Size].get());
     SetTextColor(dc, GetSysColor(colour));
     RECT rect = ToRect(room);
@@ -87,15 +89,27 @@ void Painter::Header() const
           Button({CalendarHitPart::Previous}, layout.Previous, model.CanGoPrevious()));
     Arrow(FDc, layout.Next, false, arrow, Button({CalendarHitPart::Next}, layout.Next, model.CanGoNext()));
     const int title = Button({CalendarHitPart::Title}, layout.Title, true);
-    Text(FDc, FPicture.Names.Title(model), layout.TextRoom(layout.Title), FPicture.Fonts.Header, title);
+    const std::wstring text = FPicture.Names.Title(model);
+    const CalendarRect room = layout.TextRoom(layout.Title);
+    const FontSizes& fonts = FPicture.Fonts.Header;
+    Text(FDc, text, room, fonts, FitCalendarText(FDc, {&text, 1}, room.Width(), fonts), title);
 }
 
 void Painter::Weekdays() const
 {
     const CalendarLayout& layout = FPicture.Layout;
-    for (int column = 0; column < GridOf(CalendarMode::Month).Columns; ++column)
-        Text(FDc, FPicture.Names.WeekdayHeader(column), layout.TextRoom(layout.WeekdayCell(column)),
-             FPicture.Fonts.Weekday, COLOR_WINDOWTEXT);
+    const int columns = GridOf(CalendarMode::Month).Columns;
+    std::vector<std::wstring> names;
+    int room = layout.Weekdays.Width();
+    for (int column = 0; column < columns; ++column) {
+        names.push_back(FPicture.Names.WeekdayHeader(column));
+        room = std::min(room, layout.TextRoom(layout.WeekdayCell(column)).Width());
+    }
+    const FontSizes& fonts = FPicture.Fonts.Weekday;
+    const TextFit fit = FitCalendarText(FDc, names, room, fonts);
+    for (int column = 0; column < columns; ++column)
+        Text(FDc, names[static_cast<std::size_t>(column)], layout.TextRoom(layout.WeekdayCell(column)), fonts, fit,
+             COLOR_WINDOWTEXT);
     const CalendarRect row = layout.Weekdays;
     const RECT rule{row.Left, row.Bottom - 1, row.Right, row.Bottom};
     Fill(FDc, rule, COLOR_BTNFACE);
@@ -114,7 +128,19 @@ void Painter::Cells() const
     const int todayCell = model.CellHolding(model.Today());
     const CalendarHit hot = FPicture.Pointer.Hot();
     const int focused = model.FocusedCell();
-    for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
+
+    const int cells = GridOf(mode).Cells();
+    std::vector<std::wstring> texts(static_cast<std::size_t>(cells));
+    int room = FPicture.Layout.Periods.Width();
+    for (int cell = 0; cell < cells; ++cell)
+        if (model.CellDate(cell) != NoDate) {
+            texts[static_cast<std::size_t>(cell)] = FPicture.Names.CellText(model, cell);
+            room = std::min(room, FPicture.Layout.TextRoom(FPicture.Layout.Cell(mode, cell)).Width());
+        }
+    const FontSizes& fonts = FPicture.Fonts.Day;
+    const TextFit fit = FitCalendarText(FDc, texts, room, fonts);
+
+    for (int cell = 0; cell < cells; ++cell) {
         if (model.CellDate(cell) == NoDate)
             continue;
         const CalendarRect area = FPicture.Layout.Cell(mode, cell);
@@ -136,7 +162,7 @@ void Painter::Cells() const
         }
         if (cell == todayCell)
             Frame(FDc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
-        Text(FDc, FPicture.Names.CellText(model, cell), FPicture.Layout.TextRoom(area), FPicture.Fonts.Day, textColour);
+        Text(FDc, texts[static_cast<std::size_t>(cell)], FPicture.Layout.TextRoom(area), fonts, fit, textColour);
         if (FPicture.HasFocus && cell == focused) {
             RECT focus = inner;
             InflateRect(&focus, -frame - 1, -frame - 1);

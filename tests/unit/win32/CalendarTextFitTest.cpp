@@ -137,7 +137,7 @@ TEST(CalendarTextFit, LongYearMonthPatternShrinksThenEndsInAnEllipsis)
             const PaintedCalendar picture(model, names, dpi, false);
             const CalendarLayout& layout = picture.Layout();
             const CalendarRect room = layout.TextRoom(layout.Title);
-            const TextFit fit = FitCalendarText(screen.Get(), title, room.Width(), picture.Fonts().Header);
+            const TextFit fit = FitCalendarText(screen.Get(), {&title, 1}, room.Width(), picture.Fonts().Header);
             const std::string context = std::to_string(dpi) + " dpi, " + std::string(title.begin(), title.end());
             EXPECT_EQ(fit.Size > 0, c.shrinks) << context;
             EXPECT_EQ(fit.Ellipsis, c.cut) << context;
@@ -149,6 +149,28 @@ TEST(CalendarTextFit, LongYearMonthPatternShrinksThenEndsInAnEllipsis)
             }
         }
     }
+}
+
+// A row of weekday names or a grid of cells reads evenly: every text takes
+// the size the widest of them needs.
+TEST(CalendarTextFit, TextsSideBySideTakeTheSizeTheWidestNeeds)
+{
+    const ScreenDc screen;
+    const CalendarFonts calendarFonts = CreateCalendarFonts(96);
+    const FontSizes& fonts = calendarFonts.Day;
+    const auto width = [&](const std::wstring& text, std::size_t size) {
+        const SelectedObject font(screen.Get(), fonts.at(size).get());
+        SIZE extent{};
+        GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+        return static_cast<int>(extent.cx);
+    };
+    const std::vector<std::wstring> texts{L"May", L"Wednesday the ninth", L"Jun"};
+    const int room = width(texts[1], 2);
+    ASSERT_GT(width(texts[1], 1), room);
+    EXPECT_EQ(FitCalendarText(screen.Get(), {texts.data(), 1}, room, fonts), (TextFit{0, false})) << "alone";
+    EXPECT_EQ(FitCalendarText(screen.Get(), texts, room, fonts), (TextFit{2, false}));
+    const std::size_t smallest = fonts.size() - 1;
+    EXPECT_EQ(FitCalendarText(screen.Get(), texts, width(texts[1], smallest) - 1, fonts), (TextFit{smallest, true}));
 }
 
 // The control reads the pattern when it is made, and paints through the same
