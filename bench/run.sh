@@ -29,14 +29,14 @@ cmake --build "$timer_build" --target PickerTimer
 export WINEPREFIX=$build/wineprefix
 cleanup() {
     wineserver -k </dev/null >/dev/null 2>&1 || true
-    cmake/xvfb-stop.sh "$build/xvfb.display" "$build/xvfb.pid"
+    tests/harness/xvfb-stop.sh "$build/xvfb.display" "$build/xvfb.pid"
 }
 trap cleanup EXIT
-cmake/xvfb-start.sh "$build/xvfb.display" "$build/xvfb.pid"
+tests/harness/xvfb-start.sh "$build/xvfb.display" "$build/xvfb.pid"
 export DISPLAY=":$(cat "$build/xvfb.display")"
 # A lasting server with its helper processes already up, as on a desktop
 # where Wine has run before: the benchmark times the programs, not Wine's boot.
-cmake/wine-prefix.sh
+tests/harness/wine-prefix.sh
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 picker=$build/app/Morvella.exe

@@ -6,7 +6,7 @@ set -eu
 driver=$1
 picker=$2
 display=":$(cat "$3")"
-prefix_setup=$(cd "$(dirname "$0")/../../cmake" && pwd)/wine-prefix.sh
+prefix_setup=$(cd "$(dirname "$0")/../harness" && pwd)/wine-prefix.sh
 
 as_user=
 if [ "$(id -u)" -eq 0 ]; then
