@@ -1,3 +1,4 @@
+#include "tests/e2e/FocusEvents.h"
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/UserInput.h"
 #include "tests/e2e/Waiting.h"
@@ -95,9 +96,14 @@ TEST_F(CalendarInput, EnterOnTheSelectedDayAgainAfterAFailedWriteWritesThatDay)
     const year_month_day tomorrow{sys_days{FToday} + days{1}};
     ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
     ASSERT_TRUE(Focuses(DayOf(tomorrow)));
+    // Under Wine without a window manager, an X focus event that Wine reads
+    // late (the box long gone) can deactivate the whole window again just
+    // after the picker gave the calendar its focus back; Windows does no
+    // such thing. So the focus's return is seen as it happens.
+    FocusEvents focusEvents(FWindow);
     ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
     ASSERT_NO_FATAL_FAILURE(FailOnceThenClearTheCause());
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == FCalendar; })) << "the focus comes back to the calendar";
+    ASSERT_TRUE(focusEvents.WaitForFocusOn(FCalendar)) << "the focus comes back to the calendar; " << FocusState();
     ASSERT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(tomorrow));
 
     ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));

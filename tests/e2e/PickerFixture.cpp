@@ -108,6 +108,31 @@ HWND PickerFixture::Focused() const
     return GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui) ? gui.hwndFocus : nullptr;
 }
 
+std::string PickerFixture::FocusState() const
+{
+    const auto describe = [this](HWND window) -> std::string {
+        if (!window)
+            return "none";
+        std::ostringstream text;
+        text << testing::PrintToString(ClassNameOf(window));
+        if (window == FWindow)
+            text << " (the picker's window)";
+        else if (GetParent(window) == FWindow)
+            text << " (control " << GetDlgCtrlID(window) << ")";
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        if (process != FProcess->Id())
+            text << " of process " << process;
+        return text.str();
+    };
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    GetGUIThreadInfo(GetWindowThreadProcessId(FWindow, nullptr), &gui);
+    return "active: " + describe(gui.hwndActive) + ", focus: " + describe(gui.hwndFocus) +
+           ", foreground: " + describe(GetForegroundWindow()) +
+           (IsWindowEnabled(FWindow) ? "" : ", the picker's window is disabled");
+}
+
 void PickerFixture::CloseWithTitleBarButton()
 {
     const auto point = CloseButtonPoint(FWindow);

@@ -60,6 +60,9 @@ protected:
     void Press(std::initializer_list<WORD> virtualKeys);
     // The control with the keyboard focus in the picker's thread.
     HWND Focused() const;
+    // Where the picker's activation and focus are, and which window is in the
+    // foreground, for a failure's message.
+    std::string FocusState() const;
     void CloseWithTitleBarButton();
     // Waits until the window has handled everything sent to it before.
     void Settle() const;
