@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing cmake ninja-build g++ g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 \
-    wine wine64 xvfb xauth libx11-dev libxtst-dev
+install_missing $PACKAGES_BENCH
 
 rounds=${1:-31}
 build=$PWD/build/bench-win64

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 . scripts/packages.sh
-install_missing clang libclang-rt-14-dev
+install_missing $PACKAGES_FUZZ
 
 out=build/fuzz
 mkdir -p "$out"

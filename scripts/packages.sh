@@ -1,5 +1,23 @@
-# Debian packages the build and the tests need; sourced by the other scripts.
-MORVELLA_PACKAGES="cmake ninja-build g++ googletest g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 xvfb xauth clang libclang-rt-14-dev"
+# The Debian packages of every script, in one place: each script installs the
+# group it needs with install_missing, and CI installs them all (.ci/run).
+# Nothing installs packages from inside a test.
+
+# Building Morvella.exe; git reads the tree and its history.
+PACKAGES_BUILD="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 git"
+# Running Windows programs under Wine in a display of their own.
+PACKAGES_WINE="wine wine64 xvfb"
+# The fuzzing run (scripts/fuzz.sh).
+PACKAGES_FUZZ="clang libclang-rt-14-dev"
+# The test command (scripts/test.sh): host tests, fuzzing, Windows tests under Wine.
+PACKAGES_TEST="$PACKAGES_BUILD $PACKAGES_WINE $PACKAGES_FUZZ g++ googletest"
+# The benchmark (bench/run.sh): its timer uses Xlib and XTest.
+PACKAGES_BENCH="$PACKAGES_BUILD $PACKAGES_WINE g++ libx11-dev libxtst-dev"
+# The release (scripts/release.sh).
+PACKAGES_RELEASE="$PACKAGES_BUILD zip"
+# README's picture of the window (scripts/screenshot.sh).
+PACKAGES_SCREENSHOT="$PACKAGES_BUILD $PACKAGES_WINE imagemagick x11-utils"
+
+MORVELLA_PACKAGES=$(printf '%s\n' $PACKAGES_TEST $PACKAGES_BENCH $PACKAGES_RELEASE $PACKAGES_SCREENSHOT | sort -u | tr '\n' ' ')
 
 # Installs whichever of the given packages are missing.
 install_missing() {

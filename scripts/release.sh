@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip
+install_missing $PACKAGES_RELEASE
 
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target Morvella

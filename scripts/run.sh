@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64
+install_missing $PACKAGES_BUILD $PACKAGES_WINE
 
 cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target Morvella

@@ -7,10 +7,8 @@ display_file=$1
 pid_file=$2
 
 if ! command -v Xvfb >/dev/null 2>&1; then
-    sudo=
-    [ "$(id -u)" -ne 0 ] && sudo=sudo
-    $sudo apt-get update
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends xvfb
+    echo "Xvfb is missing: install the packages of scripts/packages.sh (scripts/test.sh does)" >&2
+    exit 1
 fi
 
 # A server left over from an interrupted run would hold its display for nothing.
