@@ -1,25 +1,28 @@
 #!/bin/bash
-# Builds Morvella.exe from two fresh copies of the committed tree in two
-# different directories, a little apart in time, and compares the bytes.
+# Builds Morvella.exe twice, in different directories at different times, and
+# compares the bytes: the win64 preset's build in build/win64 (made here when
+# it is missing or out of date), then README's Windows build with MSYS2's
+# plain tool names (scripts/plain-tool-names.sh), from a copy of the tree in
+# another directory. These are the test command's two builds of the exe.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+install_missing $PACKAGES_BUILD
+
+cmake --preset win64 >/dev/null
+cmake --build --preset win64 --target Morvella >/dev/null
+first=build/win64/app/Morvella.exe
+# At least a second later, so any time stamp would show.
+while [ "$(date +%s)" -le "$(($(stat -c %Y "$first") + 1))" ]; do
+    sleep 0.5
+done
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for copy in first "second copy"; do
-    mkdir -p "$work/$copy"
-    git archive HEAD | tar -x -C "$work/$copy"
-    cmake -S "$work/$copy" -B "$work/$copy/out" -G Ninja -DBUILD_TESTING=OFF \
-        -DCMAKE_TOOLCHAIN_FILE="$work/$copy/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-    cmake --build "$work/$copy/out" --target Morvella >/dev/null
-    sleep 2 # a different second, so any time stamp would show
-done
-a="$work/first/out/app/Morvella.exe"
-b="$work/second copy/out/app/Morvella.exe"
-sha256sum "$a" "$b"
-if cmp "$a" "$b"; then
+scripts/plain-tool-names.sh "$work"
+second="$work/build/app/Morvella.exe"
+sha256sum "$first" "$second"
+if cmp "$first" "$second"; then
     echo "reproducible: 1 passed, 0 failed"
 else
     echo "reproducible: 0 passed, 1 failed"
