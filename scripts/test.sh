@@ -1,10 +1,12 @@
 #!/bin/bash
 # Builds both presets and runs every test: the portable code natively under
 # the sanitizers, then everything for Windows under Wine in its own display.
+# The soak loops run at full count (MORVELLA_SOAK=full).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
-install_missing $MORVELLA_PACKAGES
+install_missing $PACKAGES_TEST
+export MORVELLA_SOAK=full
 
 cmake --preset host
 cmake --build --preset host
@@ -13,12 +15,21 @@ ctest --preset host -j2
 # A short, bounded fuzzing run of the INI text and the rendering.
 scripts/fuzz.sh 15
 
-# Two builds of the committed tree give the same bytes.
-scripts/reproducible.sh
-
-# README's Windows build, with MSYS2's plain tool names.
-scripts/plain-tool-names.sh
-
 cmake --preset win64
 cmake --build --preset win64
-ctest --preset win64 -j2
+
+# The second and last build of Morvella.exe: README's Windows build with
+# MSYS2's plain tool names, which must give the same bytes as the one above.
+scripts/reproducible.sh
+
+# Every Wine start of the run adds a line here (the picker's own starts by the
+# end-to-end cases do not).
+export MORVELLA_WINE_LOG=$PWD/build/win64/wine-starts.log
+: >"$MORVELLA_WINE_LOG"
+# The read-only folder's case starts Wine as an unprivileged user.
+chmod 666 "$MORVELLA_WINE_LOG"
+started=$(date +%s)
+status=0
+ctest --preset win64 -j2 || status=$?
+echo "Windows tests under Wine: $(($(date +%s) - started)) s, $(wc -l <"$MORVELLA_WINE_LOG") Wine starts"
+exit $status

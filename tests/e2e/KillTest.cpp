@@ -1,5 +1,6 @@
 #include "tests/e2e/EnvironmentOverride.h"
 #include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/Soak.h"
 #include "platform/win32/UniqueHandle.h"
 #include "tests/e2e/WindowQueries.h"
 
@@ -36,7 +37,7 @@ constexpr Step Steps[] = {
 
 // Spread over every step, and a random moment every tenth round; each round
 // is one start of the picker under Wine, so this is what the suite can afford.
-constexpr int Rounds = 200;
+constexpr int FullRounds = 200;
 
 const int Buttons[] = {rbDefault, rbFormat2, rbFormat3, rbFormat4, rbFormat5};
 const char* const Names5[] = {"Default", "Format2", "Format3", "Format4", "Format5"};
@@ -85,8 +86,9 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
     const auto today = LocalToday();
     std::mt19937 random(std::random_device{}());
     std::size_t stored = 0;
+    const int rounds = SoakRounds(FullRounds);
 
-    for (int round = 0; round < Rounds; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const Step& step = Steps[round % std::size(Steps)];
         const std::size_t option = (stored + 1 + round % 4) % 5;
         const unsigned delay = random() % 40;

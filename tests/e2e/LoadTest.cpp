@@ -1,4 +1,5 @@
 #include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/Soak.h"
 #include "tests/e2e/WindowQueries.h"
 
 #include <array>
@@ -21,7 +22,8 @@ class PickerLoad : public PickerFixture {};
 TEST_F(PickerLoad, RunsInARowEachReplaceTheDateAndExitWithZero)
 {
     const std::string expected = DateText(LocalToday(), "ymd", "/");
-    for (int run = 0; run < RunsInARow; ++run) {
+    const int runs = SoakRounds(RunsInARow);
+    for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE(run);
         // A different length each time, so a run that wrote nothing or too little shows.
         WriteBytes(PickedFile(), std::string(static_cast<size_t>(run % 20), 'x'));
@@ -42,7 +44,8 @@ TEST_F(PickerLoad, TwoPickersPickingAtOnceLeaveOneWholeDateAndAValidSettingsFile
     const year_month_day tomorrow{sys_days{today} + days{1}};
     const std::array expectedDates{DateText(today, "ymd", ""), DateText(tomorrow, "ymd", "-")};
     const Lines other{"[Other]", "Key=Value", "[FormatConfig]"};
-    for (int round = 0; round < SimultaneousRounds; ++round) {
+    const int rounds = SoakRounds(SimultaneousRounds);
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
         WriteBytes(SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
         std::filesystem::remove(PickedFile());

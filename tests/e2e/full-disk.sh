@@ -2,11 +2,12 @@
 # Runs the full-disk case with the exe on a small tmpfs that this script mounts
 # and fills up, so that the picker runs out of room for real. Mounting needs
 # root (as CI runs); where it is refused the case is skipped with the reason.
-# Usage: full-disk.sh WINE_RUN E2E_TESTS_EXE MORVELLA_EXE
+# Usage: full-disk.sh WINE_RUN E2E_TESTS_EXE MORVELLA_EXE XML_REPORT
 set -eu
 wine_run=$1
 driver=$2
 picker=$3
+report=$4
 
 work=$(mktemp -d /tmp/morvella-full.XXXXXX)
 cleanup() {
@@ -39,7 +40,7 @@ dd if=/dev/zero of="$work/disk/filler" bs=4096 >/dev/null 2>&1 || true
 
 windows_path() { echo "Z:$1" | tr / '\\'; }
 MORVELLA_FULL_DIR=$(windows_path "$exe_dir") MORVELLA_FILLER=$(windows_path "$work/disk/filler") \
-    "$wine_run" "$driver" --gtest_filter='FullDisk.*' >"$work/out.txt" 2>&1 || true
+    "$wine_run" "$driver" --gtest_filter='FullDisk.*' --gtest_output="xml:$(windows_path "$report")" >"$work/out.txt" 2>&1 || true
 cat "$work/out.txt"
 # A filter that matches nothing passes too: the one case must have run and passed.
 grep -q '^\[  PASSED  \] 1 test\.' "$work/out.txt"

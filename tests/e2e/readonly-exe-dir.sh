@@ -1,11 +1,14 @@
 #!/bin/sh
 # Runs the read-only executable directory case as an unprivileged user with a
 # Wine prefix of its own: root writes wherever it likes, so as root the case
-# could not fail. Usage: readonly-exe-dir.sh E2E_TESTS_EXE MORVELLA_EXE DISPLAY_FILE
+# could not fail. The prefix is made once and kept for later runs, in /tmp,
+# which that user can reach wherever the build lies.
+# Usage: readonly-exe-dir.sh E2E_TESTS_EXE MORVELLA_EXE DISPLAY_FILE XML_REPORT
 set -eu
 driver=$1
 picker=$2
 display=":$(cat "$3")"
+report=$4
 prefix_setup=$(cd "$(dirname "$0")/../harness" && pwd)/wine-prefix.sh
 
 as_user=
@@ -13,20 +16,24 @@ if [ "$(id -u)" -eq 0 ]; then
     as_user="setpriv --reuid=nobody --regid=nogroup --clear-groups"
 fi
 
+# One lasting home per build directory.
+home=/tmp/morvella-readonly-$(echo "$(cd "$(dirname "$driver")" && pwd)" | cksum | cut -d' ' -f1)
+if [ ! -d "$home" ]; then
+    mkdir -m 755 "$home"
+    [ -z "$as_user" ] || chown nobody:nogroup "$home"
+fi
 work=$(mktemp -d /tmp/morvella-readonly.XXXXXX)
 chmod 755 "$work"
-mkdir "$work/home" "$work/exe dir"
+mkdir "$work/exe dir"
 cp "$picker" "$work/exe dir/Morvella.exe"
 printf '[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n' >"$work/exe dir/settings.ini"
 chmod 555 "$work/exe dir"
-if [ -n "$as_user" ]; then
-    chown nobody:nogroup "$work/home"
-fi
 
+windows_path() { echo "Z:$1" | tr / '\\'; }
 in_prefix() {
-    $as_user env -i PATH="$PATH" HOME="$work/home" WINEPREFIX="$work/home/prefix" DISPLAY="$display" \
+    $as_user env -i PATH="$PATH" HOME="$home" WINEPREFIX="$home/prefix" DISPLAY="$display" \
         LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
-        MORVELLA_READONLY_DIR="Z:$(echo "$work/exe dir" | tr / '\\')" "$@"
+        MORVELLA_WINE_LOG="${MORVELLA_WINE_LOG:-}" MORVELLA_READONLY_DIR="$(windows_path "$work/exe dir")" "$@"
 }
 
 cleanup() {
@@ -37,7 +44,12 @@ cleanup() {
 trap cleanup EXIT
 
 in_prefix "$prefix_setup"
-# A filter that matches nothing passes too: the one case must have run and passed.
-in_prefix wine "$driver" --gtest_filter='ReadOnlyExeDirectory.*' >"$work/out.txt" 2>&1 || true
+[ -z "${MORVELLA_WINE_LOG:-}" ] || echo "$(date +%T) $home/prefix: $driver" >>"$MORVELLA_WINE_LOG" || true
+# The unprivileged user writes the report in its own home; it is kept beside the others.
+rm -f "$home/report.xml"
+in_prefix wine "$driver" --gtest_filter='ReadOnlyExeDirectory.*' --gtest_output="xml:$(windows_path "$home/report.xml")" \
+    >"$work/out.txt" 2>&1 || true
 cat "$work/out.txt"
+cp "$home/report.xml" "$report" 2>/dev/null || true
+# A filter that matches nothing passes too: the one case must have run and passed.
 grep -q '^\[  PASSED  \] 1 test\.' "$work/out.txt"

@@ -6,6 +6,7 @@
 # detached from the caller's streams: they outlive every program, and would
 # otherwise hold the pipes of whoever started them (ctest) open.
 # Usage: WINEPREFIX=DIR wine-prefix.sh   (DISPLAY set first where windows will show)
+# With MORVELLA_WINE_LOG naming a file, each Wine start adds a line to it.
 set -eu
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine derives the Windows locale from these; pinned so a test's registry
@@ -13,16 +14,20 @@ export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 quiet() { "$@" </dev/null >/dev/null 2>&1; }
+started() {
+    [ -z "${MORVELLA_WINE_LOG:-}" ] || echo "$(date +%T) $WINEPREFIX: $*" 2>/dev/null >>"$MORVELLA_WINE_LOG" || true
+    quiet "$@"
+}
 
 if [ ! -f "$WINEPREFIX/.morvella-ready" ]; then
-    quiet wineboot -i
+    started wineboot -i
     quiet wineserver -w
-    quiet wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
-    quiet wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
+    started wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
+    started wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
     quiet wineserver -w
     touch "$WINEPREFIX/.morvella-ready"
 fi
 # Declines when a server is running already, which is as good.
 if quiet wineserver -p; then
-    quiet wine cmd /c exit
+    started wine cmd /c exit
 fi
