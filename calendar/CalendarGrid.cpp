@@ -73,7 +73,7 @@ TDateTime CalendarPage::CellDate(int cell) const
     case CalendarMode::Month: {
         const TDateTime first = PeriodStart();
         const TDateTime day = first - DayOfWeek(first) + cell;
-        return IsInCalendarRange(day) ? day : NoDate;
+        return day <= CalendarLastDay ? day : NoDate;
     }
     case CalendarMode::Year:
         return EncodeDate(Year(), static_cast<unsigned>(cell) + 1, 1);
@@ -81,17 +81,24 @@ TDateTime CalendarPage::CellDate(int cell) const
         break;
     }
     const int year = DecadeStart() - DecadeLead + cell;
-    return year >= 1 && year <= 9999 ? EncodeDate(year, 1, 1) : NoDate;
+    return year <= 9999 ? EncodeDate(year, 1, 1) : NoDate;
+}
+
+bool CalendarPage::IsInRange(int cell) const
+{
+    const TDateTime first = CellDate(cell);
+    return first != NoDate && IsInCalendarRange(first);
 }
 
 int CalendarPage::DayCell(TDateTime day) const
 {
-    day = std::trunc(day);
-    if (Mode != CalendarMode::Month || !IsInCalendarRange(day))
+    if (Mode != CalendarMode::Month || std::isnan(day))
         return -1;
     const TDateTime first = PeriodStart();
-    const TDateTime cell = day - (first - DayOfWeek(first));
-    return cell >= 0 && cell < GridOf(CalendarMode::Month).Cells() ? static_cast<int>(cell) : -1;
+    const TDateTime cell = std::trunc(day) - (first - DayOfWeek(first));
+    if (cell < 0 || cell >= GridOf(CalendarMode::Month).Cells())
+        return -1;
+    return CellDate(static_cast<int>(cell)) != NoDate ? static_cast<int>(cell) : -1;
 }
 
 int CalendarPage::CellHolding(TDateTime day) const

@@ -6,9 +6,10 @@
 // the years of one decade.
 enum class CalendarMode { Month, Year, Decade };
 
-// The first and last day the calendar offers.
-inline constexpr TDateTime CalendarFirstDay = -693593.0; // 1 January 0001
-inline constexpr TDateTime CalendarLastDay = 2958465.0;  // 31 December 9999
+// The first and last day the calendar offers: no day before 1900 can be
+// written as picked, so none can be picked.
+inline constexpr TDateTime CalendarFirstDay = 2.0;      // 1 January 1900
+inline constexpr TDateTime CalendarLastDay = 2958465.0; // 31 December 9999
 
 // The grid a view shows: six weeks of seven days, or four columns and three
 // rows of months or years. Model, layout and accessible object all read it.
@@ -41,20 +42,24 @@ struct CalendarPage {
     CalendarMode Mode = CalendarMode::Month;
     TDateTime Focused = CalendarFirstDay;
 
-    // The first day of the shown month, year or decade. The decade holding
-    // years 1 to 9 starts in year 0, before the range.
+    // The first day of the shown month, year or decade.
     TDateTime PeriodStart() const;
     int Year() const;
     unsigned Month() const;
     int DecadeStart() const;
 
-    // The day, month or year in a cell of the mode's grid, as its first day,
-    // or NoDate where the cell lies outside the range.
+    // The day, month or year in a cell of the mode's grid, as its first day.
+    // Cells before the range show their days dimmed; those after year 9999,
+    // which has no name, show nothing and give NoDate.
     TDateTime CellDate(int cell) const;
+    // Whether the cell's day, month or year lies in the range, so that it can
+    // take the focus and be picked.
+    bool IsInRange(int cell) const;
     // The month-view cell showing day, or -1.
     int DayCell(TDateTime day) const;
     // The cell of the mode's grid that holds day: its own cell in the month
-    // view, its month's or year's in the others; -1 when none does.
+    // view, its month's or year's in the others; -1 when none does or the day
+    // lies outside the range.
     int CellHolding(TDateTime day) const;
     // The cell holding the focused day, month or year.
     int FocusedCell() const;

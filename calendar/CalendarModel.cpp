@@ -43,7 +43,7 @@ void CalendarModel::ZoomIn(int cell)
     if (Mode() == CalendarMode::Year) {
         ShiftMonths(cell + 1 - static_cast<int>(Month()));
         FPage.Mode = CalendarMode::Month;
-    } else if (Mode() == CalendarMode::Decade && CellDate(cell) != NoDate) {
+    } else if (Mode() == CalendarMode::Decade && IsInRange(cell)) {
         ShiftMonths((cell - FocusedCell()) * 12);
         FPage.Mode = CalendarMode::Year;
     }
@@ -59,14 +59,13 @@ void CalendarModel::Pick(TDateTime day)
 
 bool CalendarModel::ClickCell(int cell)
 {
-    const TDateTime date = CellDate(cell);
-    if (date == NoDate)
+    if (!IsInRange(cell))
         return false;
     if (Mode() != CalendarMode::Month) {
         ZoomIn(cell);
         return false;
     }
-    Pick(date);
+    Pick(CellDate(cell));
     return true;
 }
 
@@ -76,7 +75,7 @@ bool CalendarModel::CanActivate(CalendarHit part) const
     case CalendarHitPart::Previous: return CanGoPrevious();
     case CalendarHitPart::Next: return CanGoNext();
     case CalendarHitPart::Title: return Mode() != CalendarMode::Decade;
-    case CalendarHitPart::Cell: return CellDate(part.Cell) != NoDate;
+    case CalendarHitPart::Cell: return IsInRange(part.Cell);
     case CalendarHitPart::None: break;
     }
     return false;
@@ -135,7 +134,8 @@ bool CalendarModel::PressKey(CalendarKey key)
     // In the year and decade views a cell is a month or a year; Home and End
     // reach the first and last cell of the period itself, not its neighbours.
     const int unit = Mode() == CalendarMode::Year ? 1 : 12;
-    const int toFirst = Mode() == CalendarMode::Year ? 1 - static_cast<int>(Month()) : std::max(DecadeStart(), 1) - Year();
+    const int firstYear = DecodeDate(CalendarFirstDay).Year;
+    const int toFirst = Mode() == CalendarMode::Year ? 1 - static_cast<int>(Month()) : std::max(DecadeStart(), firstYear) - Year();
     const int toLast = Mode() == CalendarMode::Year ? 12 - static_cast<int>(Month()) : DecadeStart() + 9 - Year();
     switch (key) {
     case CalendarKey::Left: ShiftMonths(-unit); break;

@@ -32,6 +32,7 @@ public:
     unsigned Month() const { return FPage.Month(); }
     int DecadeStart() const { return FPage.DecadeStart(); }
     TDateTime CellDate(int cell) const { return FPage.CellDate(cell); }
+    bool IsInRange(int cell) const { return FPage.IsInRange(cell); }
     int DayCell(TDateTime day) const { return FPage.DayCell(day); }
     int CellHolding(TDateTime day) const { return FPage.CellHolding(day); }
     int FocusedCell() const { return FPage.FocusedCell(); }
@@ -47,7 +48,7 @@ public:
     void GoTo(TDateTime day);
 
     // A click on a cell: picks a day in the month view, zooms in on a month
-    // or year in the others.
+    // or year in the others; nothing for a cell outside the range.
     bool ClickCell(int cell);
     // Whether a click on the part would do anything now.
     bool CanActivate(CalendarHit part) const;
@@ -61,7 +62,8 @@ public:
     bool PressKey(CalendarKey key);
 
     // The day becomes the only selected one, shown and focused; a value
-    // outside the range clears the selection. True when the selection changed.
+    // outside the range (a day before 1900 too) clears the selection and
+    // moves nothing. True when the selection changed.
     bool SetDate(TDateTime day);
     // Nothing when day is already the selected one; otherwise as SetDate.
     bool AddSelectedDate(TDateTime day);

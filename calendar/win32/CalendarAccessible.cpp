@@ -159,6 +159,9 @@ LONG CalendarAccessible::State(CalendarHit part) const noexcept
     }
     if (model.CellDate(part.Cell) == NoDate)
         return STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
+    // Shown dimmed before the range: read out, but never focused or picked.
+    if (!model.IsInRange(part.Cell))
+        return STATE_SYSTEM_UNAVAILABLE;
     LONG state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
     if (part.Cell == model.CellHolding(model.Selected()))
         state |= STATE_SYSTEM_SELECTED;

@@ -155,7 +155,8 @@ void Painter::Cells() const
             inner.bottom = inner.top + band;
         }
         const bool selected = cell == selectedCell;
-        int textColour = model.IsOutsidePeriod(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
+        // Days before the range are shown for the shape of the grid, dimmed like a neighbouring month's.
+        int textColour = model.IsOutsidePeriod(cell) || !model.IsInRange(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
         if (selected) {
             Fill(FDc, inner, COLOR_HIGHLIGHT);
             textColour = COLOR_HIGHLIGHTTEXT;

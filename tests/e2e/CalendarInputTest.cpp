@@ -231,3 +231,30 @@ TEST_F(CalendarInput, CtrlHomeReturnsToTodayFromAnyView)
     ASSERT_TRUE(Focuses(DayOf(FToday)));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
 }
+
+// Paging back a century a press stops at the 1900s; the day Enter then picks
+// is the day shown, written as it is.
+TEST_F(CalendarInput, CtrlPageUpStopsAtThe1900sAndEnterWritesTheDayShown)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarDecadeView));
+    for (int press = 0; press < 4; ++press)
+        ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_PRIOR}));
+    const CalendarDay year1900 = DayOf(year{1900} / January / 1);
+    ASSERT_TRUE(ShowsPeriod(year1900));
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_TRUE(ShowsView(CalendarMonthView));
+    const auto focused = AskCalendar(CVM_GETFOCUSEDDAY);
+    ASSERT_TRUE(focused);
+    ASSERT_GE(*focused, year1900);
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(static_cast<CalendarDay>(*focused)), "ymd", "/"));
+}

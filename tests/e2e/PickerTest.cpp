@@ -171,7 +171,7 @@ TEST_F(Picker, ClickOnThePreselectedTodayWritesTodayAndArgumentsAreIgnored)
 
 // The automation messages place days only in the month view, so the year and
 // decade views are zoomed into with Enter on their focused cell.
-TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
+TEST_F(Picker, PreviousStopsAtThe1900sAndTheDayPickedThereIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (const auto view : {CalendarYearView, CalendarDecadeView}) {
@@ -179,22 +179,26 @@ TEST_F(Picker, DayBefore1900ReachedByNavigatingWritesToday)
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
     const CalendarDay year1900 = DayOf(year{1900} / January / 1);
-    while (AskCalendar(CVM_GETPERIODSTART).value_or(year1900) >= year1900) {
+    while (AskCalendar(CVM_GETPERIODSTART).value_or(year1900) > year1900) {
         const auto before = AskCalendar(CVM_GETPERIODSTART);
         ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
     }
+    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), year1900);
+    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), year1900) << "the 1900s are as far back as it goes";
     for (const auto view : {CalendarYearView, CalendarMonthView}) {
         ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
         ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
     const auto focused = AskCalendar(CVM_GETFOCUSEDDAY);
     ASSERT_TRUE(focused);
-    ASSERT_LT(*focused, year1900);
+    ASSERT_GE(*focused, year1900);
     ASSERT_NO_FATAL_FAILURE(ClickDay(static_cast<CalendarDay>(*focused)));
 
     EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(static_cast<CalendarDay>(*focused)), "ymd", "/"));
 }
 
 TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)

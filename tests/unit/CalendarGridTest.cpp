@@ -23,8 +23,8 @@ TEST(CalendarGrid, MonthGridStartsOnTheSundayOnOrBeforeTheFirst)
         {2027, 1, 5, D(2026, 12, 27), D(2027, 2, 6)},
         {1899, 12, 5, D(1899, 11, 26), D(1900, 1, 6)},
         {2000, 1, 6, D(1999, 12, 26), D(2000, 2, 5)},
-        {1, 1, 1, NoDate, D(1, 2, 10)},         // the Sunday before is outside the range
-        {9999, 12, 3, D(9999, 11, 28), NoDate}, // so is January 10000
+        {1900, 1, 1, D(1899, 12, 31), D(1900, 2, 10)}, // the Sunday before the range, shown dimmed
+        {9999, 12, 3, D(9999, 11, 28), NoDate},        // January 10000 is not shown
     };
     for (const Case& c : cases) {
         const CalendarPage page{CalendarMode::Month, D(c.year, c.month, 15)};
@@ -69,13 +69,54 @@ TEST(CalendarGrid, CellHoldingADayFollowsTheView)
     EXPECT_EQ(page.CellHolding(D(2019, 5, 5)), 0);
     EXPECT_EQ(page.CellHolding(D(2030, 12, 31)), 11);
     EXPECT_EQ(page.CellHolding(D(2031, 1, 1)), -1);
-    EXPECT_EQ((CalendarPage{CalendarMode::Decade, D(3, 6, 1)}.CellHolding(D(1, 1, 1))), 2);
+    EXPECT_EQ((CalendarPage{CalendarMode::Decade, D(1903, 6, 1)}.CellHolding(D(1900, 1, 1))), 1);
+    EXPECT_EQ((CalendarPage{CalendarMode::Decade, D(1903, 6, 1)}.CellHolding(D(1899, 5, 5))), -1) << "before the range";
+    EXPECT_EQ((CalendarPage{CalendarMode::Month, D(1900, 1, 6)}.CellHolding(D(1899, 12, 31))), -1);
 }
 
-TEST(CalendarGrid, TheFirstDecadeStartsWithYearOne)
+// What lies before 1900 is shown, dimmed, where a grid holds it; what lies
+// after 9999 is not shown at all.
+TEST(CalendarGrid, CellsOutsideTheRangeAtBothEnds)
 {
-    const CalendarPage page{CalendarMode::Decade, D(3, 6, 1)};
-    EXPECT_EQ(page.CellDate(0), NoDate);
-    EXPECT_EQ(page.CellDate(1), NoDate);
-    EXPECT_EQ(page.CellDate(2), D(1, 1, 1));
+    struct Case {
+        CalendarMode mode;
+        TDateTime focused;
+        int cell;
+        TDateTime date;
+        bool inRange;
+    };
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    const Case cases[] = {
+        {Month, D(1900, 1, 6), 0, D(1899, 12, 31), false},
+        {Month, D(1900, 1, 6), 1, D(1900, 1, 1), true},
+        {Year, D(1900, 1, 6), 0, D(1900, 1, 1), true},
+        {Decade, D(1903, 6, 1), 0, D(1899, 1, 1), false},
+        {Decade, D(1903, 6, 1), 1, D(1900, 1, 1), true},
+        {Month, D(9999, 12, 31), 33, D(9999, 12, 31), true},
+        {Month, D(9999, 12, 31), 34, NoDate, false},
+        {Year, D(9999, 12, 31), 11, D(9999, 12, 1), true},
+        {Decade, D(9999, 12, 31), 10, D(9999, 1, 1), true},
+        {Decade, D(9999, 12, 31), 11, NoDate, false},
+    };
+    for (const Case& c : cases) {
+        const CalendarPage page{c.mode, c.focused};
+        SCOPED_TRACE(Text(c.focused) + " mode " + std::to_string(static_cast<int>(c.mode)) + " cell " +
+                     std::to_string(c.cell));
+        EXPECT_EQ(Text(page.CellDate(c.cell)), Text(c.date));
+        EXPECT_EQ(page.IsInRange(c.cell), c.inRange);
+    }
+    EXPECT_EQ((CalendarPage{Month, D(1900, 1, 6)}.DayCell(D(1899, 12, 31))), 0) << "a dimmed day has its cell";
+}
+
+TEST(CalendarGrid, RangeIs1900To9999)
+{
+    EXPECT_EQ(CalendarFirstDay, D(1900, 1, 1));
+    EXPECT_EQ(CalendarLastDay, D(9999, 12, 31));
+    EXPECT_EQ(ClampToCalendarRange(D(1899, 12, 31)), D(1900, 1, 1));
+    EXPECT_EQ(ClampToCalendarRange(D(12000, 1, 1)), CalendarLastDay);
+    EXPECT_EQ(ClampToCalendarRange(D(2026, 10, 6) + 0.5), D(2026, 10, 6));
+    EXPECT_EQ(AddCalendarMonths(D(1900, 3, 31), -5), D(1900, 1, 31)) << "held in the first month";
+    EXPECT_EQ(AddCalendarMonths(D(9999, 10, 31), 5), D(9999, 12, 31)) << "held in the last month";
 }

@@ -1,9 +1,12 @@
 #include "calendar/CalendarModel.h"
+#include "calendar/CalendarPointer.h"
 #include "tests/unit/CalendarTestDays.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,9 +35,9 @@ TEST(CalendarModel, KeysMoveTheFocusAcrossMonthsAndYearsWithinTheRange)
         {D(2024, 2, 17), CalendarKey::Home, D(2024, 2, 1)},
         {D(2024, 2, 17), CalendarKey::End, D(2024, 2, 29)},
         {D(2100, 2, 17), CalendarKey::End, D(2100, 2, 28)},
-        {D(1, 1, 1), CalendarKey::Left, D(1, 1, 1)},
-        {D(1, 1, 5), CalendarKey::Up, D(1, 1, 1)},
-        {D(1, 1, 20), CalendarKey::PageUp, D(1, 1, 20)},
+        {D(1900, 1, 1), CalendarKey::Left, D(1900, 1, 1)},
+        {D(1900, 1, 5), CalendarKey::Up, D(1900, 1, 1)},
+        {D(1900, 1, 20), CalendarKey::PageUp, D(1900, 1, 20)},
         {D(9999, 12, 31), CalendarKey::Right, D(9999, 12, 31)},
         {D(9999, 12, 28), CalendarKey::Down, D(9999, 12, 31)},
         {D(9999, 12, 5), CalendarKey::PageDown, D(9999, 12, 5)},
@@ -74,8 +77,8 @@ TEST(CalendarModel, ClickSelectsAnyShownDay)
     EXPECT_EQ(model.PeriodStart(), D(2026, 11, 1));
     EXPECT_EQ(model.Focused(), D(2026, 11, 2));
 
-    CalendarModel first(D(1, 1, 1));
-    EXPECT_FALSE(first.ClickCell(0)) << "the cell before 1 January 0001 is empty";
+    CalendarModel first(D(1900, 1, 1));
+    EXPECT_FALSE(first.ClickCell(0)) << "31 December 1899 is shown, but before the range";
     EXPECT_FALSE(first.ClickCell(GridOf(CalendarMode::Month).Cells()));
     EXPECT_EQ(first.Selected(), NoDate);
 }
@@ -129,9 +132,9 @@ TEST(CalendarModel, KeysInTheYearAndDecadeViews)
         {Decade, D(2026, 10, 6), CalendarKey::PageDown, D(2036, 10, 6), Decade},
         {Decade, D(2026, 10, 6), CalendarKey::Home, D(2020, 10, 6), Decade},
         {Decade, D(2026, 10, 6), CalendarKey::End, D(2029, 10, 6), Decade},
-        {Decade, D(5, 10, 6), CalendarKey::Home, D(1, 10, 6), Decade},
+        {Decade, D(1905, 10, 6), CalendarKey::Home, D(1900, 10, 6), Decade},
         {Decade, D(2024, 2, 29), CalendarKey::Space, D(2024, 2, 29), Year},
-        {Decade, D(2, 3, 4), CalendarKey::Up, D(1, 1, 4), Decade},
+        {Decade, D(1902, 3, 4), CalendarKey::Up, D(1900, 1, 4), Decade},
         {Decade, D(9998, 3, 4), CalendarKey::Right, D(9999, 3, 4), Decade},
         {Decade, D(9998, 3, 4), CalendarKey::Down, D(9999, 12, 4), Decade},
     };
@@ -159,14 +162,14 @@ TEST(CalendarModel, PreviousAndNextMoveByTheViewsPeriodAndStopAtTheEnds)
     const Case cases[] = {
         {Month, D(2026, 1, 31), false, D(2025, 12, 1), true},
         {Month, D(2026, 1, 31), true, D(2026, 2, 1), true},
-        {Month, D(1, 2, 3), false, D(1, 1, 1), false},
-        {Month, D(1, 1, 3), false, D(1, 1, 1), false},
+        {Month, D(1900, 2, 3), false, D(1900, 1, 1), false},
+        {Month, D(1900, 1, 3), false, D(1900, 1, 1), false},
         {Month, D(9999, 12, 3), true, D(9999, 12, 1), false},
         {Year, D(2026, 5, 5), false, D(2025, 1, 1), true},
-        {Year, D(2, 5, 5), false, D(1, 1, 1), false},
+        {Year, D(1901, 5, 5), false, D(1900, 1, 1), false},
         {Year, D(9999, 5, 5), true, D(9999, 1, 1), false},
         {Decade, D(2026, 5, 5), true, D(2030, 1, 1), true},
-        {Decade, D(15, 5, 5), false, D(0, 1, 1), false},
+        {Decade, D(1915, 5, 5), false, D(1900, 1, 1), false},
         {Decade, D(9991, 5, 5), true, D(9990, 1, 1), false},
     };
     for (const Case& c : cases) {
@@ -183,28 +186,84 @@ TEST(CalendarModel, PreviousAndNextMoveByTheViewsPeriodAndStopAtTheEnds)
     }
 }
 
-TEST(CalendarModel, AnEmptyCellBeforeTheFirstDecadeDoesNothing)
+TEST(CalendarModel, TheYearBeforeTheFirstDecadeDoesNothing)
 {
-    CalendarModel model = ShowingMode(D(3, 6, 1), CalendarMode::Decade);
-    ASSERT_EQ(model.CellDate(1), NoDate);
-    EXPECT_FALSE(model.ClickCell(1));
+    CalendarModel model = ShowingMode(D(1903, 6, 1), CalendarMode::Decade);
+    ASSERT_EQ(model.CellDate(0), D(1899, 1, 1));
+    EXPECT_FALSE(model.ClickCell(0));
     EXPECT_EQ(model.Mode(), CalendarMode::Decade) << "an empty cell does nothing";
 }
 
 // From today's month a person can reach and pick a day before 1900 with
 // clicks alone: title twice, back through the decades, then down again.
-TEST(CalendarModel, ADayBefore1900CanBePickedByClicks)
+// Every way to move, tried at the start of the range in each view: the view
+// stays in the range, the focus on a day of it, and nothing is picked.
+TEST(CalendarModel, NoWayToMoveGoesBefore1900)
 {
-    CalendarModel model(D(2026, 12, 15));
-    model.ZoomOut();
-    model.ZoomOut();
-    while (model.DecadeStart() > 1890)
-        model.GoPrevious();
-    EXPECT_FALSE(model.ClickCell(10)); // 1899
-    EXPECT_FALSE(model.ClickCell(11)); // December
-    ASSERT_EQ(model.PeriodStart(), D(1899, 12, 1));
-    EXPECT_TRUE(model.ClickCell(model.DayCell(D(1899, 12, 31))));
-    EXPECT_EQ(model.Selected(), D(1899, 12, 31));
+    using Move = std::function<void(CalendarModel&, CalendarPointer&)>;
+    const auto key = [](CalendarKey k) { return Move([k](CalendarModel& m, CalendarPointer&) { m.PressKey(k); }); };
+    const Move previous = [](CalendarModel& m, CalendarPointer&) { m.GoPrevious(); };
+    const Move wheelBack = [](CalendarModel&, CalendarPointer& p) { p.Wheel(3 * WheelNotch); };
+    const Move pressPrevious = [](CalendarModel&, CalendarPointer& p) {
+        p.Down({CalendarHitPart::Previous});
+        p.Up({CalendarHitPart::Previous});
+    };
+    const Move clickFirstCell = [](CalendarModel&, CalendarPointer& p) {
+        p.Down({CalendarHitPart::Cell, 0});
+        p.Up({CalendarHitPart::Cell, 0});
+    };
+    const Move goTo1850 = [](CalendarModel& m, CalendarPointer&) { m.GoTo(D(1850, 7, 4)); };
+    struct Case {
+        const char* name;
+        CalendarMode mode;
+        TDateTime from;
+        Move move;
+        TDateTime focused;
+        CalendarMode after;
+    };
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    const Case cases[] = {
+        {"Left", Month, D(1900, 1, 1), key(CalendarKey::Left), D(1900, 1, 1), Month},
+        {"Up", Month, D(1900, 1, 3), key(CalendarKey::Up), D(1900, 1, 1), Month},
+        {"Page Up", Month, D(1900, 1, 15), key(CalendarKey::PageUp), D(1900, 1, 15), Month},
+        {"Ctrl+Page Up", Month, D(1900, 9, 15), key(CalendarKey::PageUpFar), D(1900, 1, 15), Month},
+        {"Previous", Month, D(1900, 1, 15), previous, D(1900, 1, 15), Month},
+        {"Previous pressed", Month, D(1900, 1, 15), pressPrevious, D(1900, 1, 15), Month},
+        {"wheel", Month, D(1900, 2, 15), wheelBack, D(1900, 1, 15), Month},
+        {"31 December 1899 clicked", Month, D(1900, 1, 15), clickFirstCell, D(1900, 1, 15), Month},
+        {"Left", Year, D(1900, 1, 15), key(CalendarKey::Left), D(1900, 1, 15), Year},
+        {"Up", Year, D(1900, 3, 15), key(CalendarKey::Up), D(1900, 1, 15), Year},
+        {"Page Up", Year, D(1900, 6, 15), key(CalendarKey::PageUp), D(1900, 1, 15), Year},
+        {"Ctrl+Page Up", Year, D(1905, 6, 15), key(CalendarKey::PageUpFar), D(1900, 1, 15), Year},
+        {"Previous", Year, D(1900, 6, 15), previous, D(1900, 6, 15), Year},
+        {"wheel", Year, D(1901, 6, 15), wheelBack, D(1900, 6, 15), Year},
+        {"Left", Decade, D(1900, 6, 15), key(CalendarKey::Left), D(1900, 1, 15), Decade},
+        {"Up", Decade, D(1902, 6, 15), key(CalendarKey::Up), D(1900, 1, 15), Decade},
+        {"Home", Decade, D(1905, 6, 15), key(CalendarKey::Home), D(1900, 6, 15), Decade},
+        {"Page Up", Decade, D(1905, 6, 15), key(CalendarKey::PageUp), D(1900, 1, 15), Decade},
+        {"Ctrl+Page Up", Decade, D(1995, 6, 15), key(CalendarKey::PageUpFar), D(1900, 1, 15), Decade},
+        {"Previous", Decade, D(1905, 6, 15), previous, D(1905, 6, 15), Decade},
+        {"wheel", Decade, D(1925, 6, 15), wheelBack, D(1905, 6, 15), Decade},
+        {"1899 clicked", Decade, D(1905, 6, 15), clickFirstCell, D(1905, 6, 15), Decade},
+        {"Ctrl+Home while the clock says 1850", Decade, D(1905, 6, 15), key(CalendarKey::Today), D(1900, 1, 1), Month},
+        {"go to 1850", Year, D(1905, 6, 15), goTo1850, D(1900, 1, 1), Month},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model(D(1850, 7, 4));
+        model.GoTo(c.from);
+        while (model.Mode() != c.mode)
+            model.ZoomOut();
+        CalendarPointer pointer(model);
+        SCOPED_TRACE(std::string(c.name) + " from " + Text(c.from) + " in mode " + std::to_string(static_cast<int>(c.mode)));
+        c.move(model, pointer);
+        EXPECT_EQ(Text(model.Focused()), Text(c.focused));
+        EXPECT_EQ(model.Mode(), c.after);
+        EXPECT_GE(model.PeriodStart(), CalendarFirstDay);
+        EXPECT_EQ(model.Selected(), NoDate);
+        EXPECT_EQ(model.CanGoPrevious(), model.PeriodStart() > CalendarFirstDay);
+    }
 }
 
 TEST(CalendarModel, SetDateAndAddSelectedDateReportOnlyRealChanges)
@@ -218,7 +277,8 @@ TEST(CalendarModel, SetDateAndAddSelectedDateReportOnlyRealChanges)
         TDateTime selectedAfter;
     };
     const TDateTime day = D(2026, 10, 6);
-    const TDateTime other = D(1850, 7, 4);
+    const TDateTime other = D(1950, 7, 4);
+    const TDateTime before = D(1899, 12, 31);
     const Case cases[] = {
         {"set another", day, false, other, true, other},
         {"set the same", day, false, day, false, day},
@@ -230,12 +290,16 @@ TEST(CalendarModel, SetDateAndAddSelectedDateReportOnlyRealChanges)
         {"add the same", day, true, day, false, day},
         {"add when none", NoDate, true, day, true, day},
         {"add no date when none", NoDate, true, NoDate, false, NoDate},
+        {"set a day before the range clears", day, false, before, true, NoDate},
+        {"add a day before the range clears", day, true, before, true, NoDate},
+        {"set a day before the range when none", NoDate, false, before, false, NoDate},
     };
     for (const Case& c : cases) {
         CalendarModel model = ShowingMode(D(2000, 1, 1), CalendarMode::Decade);
         model.SetDate(c.selectedBefore);
         model.ZoomOut();
         const CalendarMode modeBefore = model.Mode();
+        const TDateTime focusedBefore = model.Focused();
         EXPECT_EQ(c.add ? model.AddSelectedDate(c.day) : model.SetDate(c.day), c.changed) << c.name;
         EXPECT_EQ(model.Selected(), c.selectedAfter) << c.name;
         if (c.add && !c.changed) {
@@ -243,15 +307,18 @@ TEST(CalendarModel, SetDateAndAddSelectedDateReportOnlyRealChanges)
         } else if (c.selectedAfter != NoDate) {
             EXPECT_EQ(model.Mode(), CalendarMode::Month) << c.name;
             EXPECT_EQ(model.Focused(), c.selectedAfter) << c.name;
+        } else {
+            EXPECT_EQ(model.Mode(), modeBefore) << c.name << ": the view stays";
+            EXPECT_EQ(model.Focused(), focusedBefore) << c.name;
         }
     }
 }
 
-TEST(CalendarModel, OffersYearOneToYear9999)
+TEST(CalendarModel, Offers1900To9999)
 {
-    EXPECT_EQ(CalendarFirstDay, D(1, 1, 1));
+    EXPECT_EQ(CalendarFirstDay, D(1900, 1, 1));
     EXPECT_EQ(CalendarLastDay, D(9999, 12, 31));
-    EXPECT_EQ(CalendarModel(D(-5, 1, 1)).Focused(), CalendarFirstDay);
+    EXPECT_EQ(CalendarModel(D(1850, 1, 1)).Focused(), CalendarFirstDay);
     EXPECT_EQ(CalendarModel(D(12000, 1, 1)).Focused(), CalendarLastDay);
     EXPECT_EQ(CalendarModel(D(2026, 10, 6) + 0.5).Focused(), D(2026, 10, 6));
 }
@@ -300,7 +367,7 @@ TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
         {Year, D(2026, 10, 6), CalendarKey::PageDownFar, D(2036, 10, 6), Year},
         {Decade, D(2026, 10, 6), CalendarKey::PageUpFar, D(1926, 10, 6), Decade},
         {Decade, D(2026, 10, 6), CalendarKey::PageDownFar, D(2126, 10, 6), Decade},
-        {Month, D(1, 5, 6), CalendarKey::PageUpFar, D(1, 1, 6), Month},
+        {Month, D(1900, 5, 6), CalendarKey::PageUpFar, D(1900, 1, 6), Month},
         {Decade, D(9950, 10, 6), CalendarKey::PageDownFar, D(9999, 12, 6), Decade},
     };
     for (const Case& c : cases) {
@@ -320,15 +387,15 @@ TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
 
 TEST(CalendarModel, GoToShowsTheDaysMonthAndKeepsTheSelection)
 {
-    CalendarModel model = ShowingMode(D(1850, 7, 4), CalendarMode::Decade);
-    model.SetDate(D(1850, 7, 4));
+    CalendarModel model = ShowingMode(D(1950, 7, 4), CalendarMode::Decade);
+    model.SetDate(D(1950, 7, 4));
     model.ZoomOut();
     model.ZoomOut();
     model.GoTo(D(2026, 12, 15));
     EXPECT_EQ(model.Mode(), CalendarMode::Month);
     EXPECT_EQ(model.Focused(), D(2026, 12, 15));
     EXPECT_EQ(model.PeriodStart(), D(2026, 12, 1));
-    EXPECT_EQ(model.Selected(), D(1850, 7, 4));
+    EXPECT_EQ(model.Selected(), D(1950, 7, 4));
 }
 
 TEST(CalendarModel, EscZoomsInFromYearAndDecadeAndIsLeftToTheWindowInTheMonthView)

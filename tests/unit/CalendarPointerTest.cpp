@@ -131,23 +131,23 @@ TEST(CalendarPointer, DoubleClickZoomsInOnceAndPicksADayOnce)
 
 TEST(CalendarPointer, HoverMarksWhatWouldActAndMovesNothing)
 {
-    CalendarModel model(D(1, 1, 20));
-    model.SetDate(D(1, 1, 20));
+    CalendarModel model(D(1900, 1, 20));
+    model.SetDate(D(1900, 1, 20));
     CalendarPointer pointer(model);
-    const CalendarHit day = CellOf(model, D(1, 1, 5));
+    const CalendarHit day = CellOf(model, D(1900, 1, 5));
     pointer.Move(day);
     EXPECT_EQ(pointer.Hot(), day);
     EXPECT_FALSE(pointer.IsPressed());
     pointer.Move({CalendarHitPart::Cell, 0});
-    EXPECT_EQ(pointer.Hot(), Outside) << "the empty cell before 1 January 0001";
+    EXPECT_EQ(pointer.Hot(), Outside) << "31 December 1899, before the range";
     pointer.Move(Previous);
-    EXPECT_EQ(pointer.Hot(), Outside) << "nothing before year 1";
+    EXPECT_EQ(pointer.Hot(), Outside) << "nothing before 1900";
     pointer.Move(Next);
     EXPECT_EQ(pointer.Hot(), Next);
     pointer.Leave();
     EXPECT_EQ(pointer.Hot(), Outside);
-    EXPECT_EQ(model.Selected(), D(1, 1, 20));
-    EXPECT_EQ(model.Focused(), D(1, 1, 20));
+    EXPECT_EQ(model.Selected(), D(1900, 1, 20));
+    EXPECT_EQ(model.Focused(), D(1900, 1, 20));
 }
 
 TEST(CalendarPointer, WheelMovesAPeriodPerNotchAndAddsUpFineSteps)

@@ -223,6 +223,23 @@ TEST_F(CalendarAccessibleTest, EveryChildIsWhereItsLocationSays)
     }
 }
 
+// Before the range a day is shown and read out, but offered for nothing.
+TEST_F(CalendarAccessibleTest, DaysBefore1900AreNeitherFocusableNorSelectable)
+{
+    calendar->SetDate(D(1900, 1, 2));
+    const LONG dimmed = ChildOfDay(D(1899, 12, 31));
+    ASSERT_EQ(dimmed, CalendarFirstCellChild);
+    EXPECT_EQ(State(dimmed), STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_EQ(Name(dimmed), SystemDate(D(1899, 12, 31), DATE_LONGDATE));
+    EXPECT_EQ(Text(&IAccessible::get_accDefaultAction, dimmed), L"");
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(dimmed)), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(State(ChildOfDay(D(1900, 1, 1))), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE);
+    EXPECT_EQ(State(CalendarPreviousChild), STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(CalendarPreviousChild)), DISP_E_MEMBERNOTFOUND);
+    Pump();
+    EXPECT_EQ(changes, std::vector<TDateTime>{D(1900, 1, 2)});
+}
+
 // The test probe and the accessible object number the parts alike.
 TEST_F(CalendarAccessibleTest, TheProbesPartsAreTheAccessibleChildrenOfTheSameNumber)
 {

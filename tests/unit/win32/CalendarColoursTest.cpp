@@ -230,3 +230,32 @@ TEST(CalendarColours, FocusMarkKeepsToTheThemesColours)
         EXPECT_GE(mark.LeastContrast, MarkContrast) << selectedDay;
     }
 }
+
+// 31 December 1899 opens January 1900's grid, before the range: drawn in the
+// dimmed text's colour, and the mouse over it marks nothing.
+TEST(CalendarColours, DaysBefore1900AreDrawnDimmedAndNeverHot)
+{
+    TCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377});
+    calendar.SetDate(EncodeDate(1900, 1, 2));
+    const SystemColours theme({RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255), RGB(0, 0, 128), RGB(0, 255, 0),
+                               RGB(64, 0, 64), RGB(255, 0, 255)});
+    ASSERT_TRUE(theme.Changed());
+    const LRESULT dimmed = SendMessageW(calendar.Handle(), CVM_GETDAYPOINT,
+                                        static_cast<WPARAM>(static_cast<INT_PTR>(EncodeDate(1899, 12, 31))), 0);
+    ASSERT_NE(dimmed, -1);
+    SendMessageW(calendar.Handle(), WM_MOUSEMOVE, 0, dimmed);
+    const Rendering picture(calendar.Handle());
+
+    // The cell, about 48 pixels square at 96 dpi, with the gap round it.
+    int grey = 0, text = 0, hot = 0;
+    for (int dy = -24; dy <= 24; ++dy)
+        for (int dx = -24; dx <= 24; ++dx) {
+            const COLORREF c = picture.At(GET_X_LPARAM(dimmed) + dx, GET_Y_LPARAM(dimmed) + dy);
+            grey += c == RGB(0, 255, 0);
+            text += c == RGB(255, 255, 0);
+            hot += c == RGB(255, 0, 255);
+        }
+    EXPECT_GT(grey, 0);
+    EXPECT_EQ(text, 0);
+    EXPECT_EQ(hot, 0);
+}

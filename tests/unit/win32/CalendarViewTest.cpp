@@ -85,11 +85,46 @@ TEST_F(CalendarViewTest, SetDateAndAddSelectedDateRaiseOnlyOnChange)
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(2026, 10, 1)));
     EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 10, 6)));
 
-    calendar.AddSelectedDate(D(1850, 7, 4));
+    calendar.AddSelectedDate(D(1950, 7, 4));
     EXPECT_EQ(changes.size(), 2u);
-    EXPECT_EQ(changes.back(), Day(D(1850, 7, 4)));
-    EXPECT_EQ(calendar.GetDate(), D(1850, 7, 4));
-    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1850, 7, 1)));
+    EXPECT_EQ(changes.back(), Day(D(1950, 7, 4)));
+    EXPECT_EQ(calendar.GetDate(), D(1950, 7, 4));
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1950, 7, 1)));
+
+    // A day before 1900 is never selected: the selection goes, the view stays.
+    calendar.SetDate(D(1850, 7, 4));
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 6)), Day(D(1950, 7, 4)), None}));
+    EXPECT_EQ(calendar.GetDate(), NoDate);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1950, 7, 1)));
+}
+
+// 31 December 1899 is shown in January 1900's first row, dimmed; neither the
+// mouse nor a key reaches it or anything earlier.
+TEST_F(CalendarViewTest, NothingBefore1900IsShownAsPickableOrReached)
+{
+    calendar.SetDate(D(1900, 1, 2));
+    changes.clear();
+    const LRESULT dimmed = DayPoint(D(1899, 12, 31));
+    ASSERT_NE(dimmed, -1);
+    ClickAt(dimmed);
+    ClickAt(dimmed, WM_LBUTTONDBLCLK);
+    ClickPart(CalendarHitPart::Previous);
+    Send(WM_MOUSEWHEEL, MAKEWPARAM(0, WHEEL_DELTA), 0);
+    for (const WPARAM key : {VK_LEFT, VK_LEFT, VK_UP, VK_PRIOR})
+        Key(key);
+    ControlKey(VK_PRIOR);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1900, 1, 1)));
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(1900, 1, 1)));
+    EXPECT_TRUE(changes.empty());
+    Key(VK_RETURN);
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(1900, 1, 1))}));
+
+    ControlKey(VK_UP);
+    ControlKey(VK_UP);
+    ClickAt(Send(CVM_GETCELLPOINT, 0)); // 1899
+    ControlKey(VK_PRIOR);
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarDecadeView);
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1900, 1, 1)));
 }
 
 TEST_F(CalendarViewTest, ClicksSelectDaysAndTheSelectedDayAgain)
