@@ -34,6 +34,10 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     try {
         const std::string bytes = ReadFileBytes(FFileName).value_or(std::string());
         const IniEncoding encoding = IniEncoding::Of(bytes);
+        // Rewritten, such a file would come back changed beyond the one line,
+        // or in two encodings; it keeps what it holds instead.
+        if (!encoding.Keeps(bytes))
+            throw EIniFileException(CannotWriteIniMessage(FFileName));
         const std::string text = SetIniValue(encoding.Decode(bytes), encoding.ToText(section),
                                              encoding.ToText(ident), encoding.ToText(value));
         TFile::WriteAllText(FFileName, encoding.Encode(text), TUTF8Encoding(false));

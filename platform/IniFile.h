@@ -21,7 +21,8 @@ public:
 
     // Creates the file, section or key as needed and replaces the file whole,
     // in its own encoding; EIniFileException when the value cannot be stored,
-    // and the file is then as it was.
+    // also when the file's bytes are not text of its encoding, and the file
+    // is then as it was.
     void WriteString(std::string_view section, std::string_view ident, std::string_view value);
 
 private:

@@ -5,11 +5,11 @@
 #include <windows.h>
 
 #include <climits>
-#include <cstring>
 
 namespace {
 
 constexpr std::string_view Utf16LeMark = "\xFF\xFE";
+constexpr std::string_view Utf16BeMark = "\xFE\xFF";
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 std::wstring WideFromAnsi(std::string_view ansi)
@@ -32,38 +32,83 @@ std::string AnsiFromWide(std::wstring_view wide)
     return ansi;
 }
 
+// The code units after the mark (either is two bytes); an odd last byte is
+// no code unit.
+std::wstring CodeUnits(std::string_view bytes, bool bigEndian)
+{
+    bytes.remove_prefix(Utf16LeMark.size());
+    std::wstring units(bytes.size() / 2, L'\0');
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const unsigned first = static_cast<unsigned char>(bytes[2 * i]);
+        const unsigned second = static_cast<unsigned char>(bytes[2 * i + 1]);
+        units[i] = static_cast<wchar_t>(bigEndian ? first << 8 | second : second << 8 | first);
+    }
+    return units;
+}
+
+std::string BytesOf(std::wstring_view units, bool bigEndian)
+{
+    std::string bytes(bigEndian ? Utf16BeMark : Utf16LeMark);
+    for (const wchar_t unit : units) {
+        const auto high = static_cast<char>(unit >> 8);
+        const auto low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+bool IsHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+bool HasLoneSurrogate(std::wstring_view units)
+{
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        if (IsHighSurrogate(units[i]) && i + 1 < units.size() && IsLowSurrogate(units[i + 1]))
+            ++i;
+        else if (IsHighSurrogate(units[i]) || IsLowSurrogate(units[i]))
+            return true;
+    }
+    return false;
+}
+
 }
 
 IniEncoding IniEncoding::Of(std::string_view bytes)
 {
     if (bytes.starts_with(Utf16LeMark))
         return IniEncoding(Kind::Utf16Le);
+    if (bytes.starts_with(Utf16BeMark))
+        return IniEncoding(Kind::Utf16Be);
     if (bytes.starts_with(Utf8Mark))
         return IniEncoding(Kind::Utf8);
     return IniEncoding(Kind::Ansi);
 }
 
-// The ANSI text is worked on byte for byte: the INI syntax is ASCII, which
-// every ANSI code page keeps, and no byte of a line that is not changed
-// passes through a conversion.
+// UTF-8 and ANSI text is worked on byte for byte: the INI syntax is ASCII,
+// which both keep, and no byte of a line that is not changed passes through
+// a conversion, not even one that is not valid UTF-8 after the UTF-8 mark.
 std::string IniEncoding::Decode(std::string_view bytes) const
 {
-    if (FKind != Kind::Utf16Le)
+    if (FKind == Kind::Utf8 || FKind == Kind::Ansi)
         return std::string(bytes);
-    bytes.remove_prefix(Utf16LeMark.size());
-    std::wstring wide(bytes.size() / 2, L'\0');
-    std::memcpy(wide.data(), bytes.data(), wide.size() * sizeof(wchar_t));
-    return Utf8FromWide(wide);
+    return Utf8FromWide(CodeUnits(bytes, FKind == Kind::Utf16Be));
 }
 
 std::string IniEncoding::Encode(std::string_view text) const
 {
-    if (FKind != Kind::Utf16Le)
+    if (FKind == Kind::Utf8 || FKind == Kind::Ansi)
         return std::string(text);
-    const std::wstring wide = WideFromUtf8(text);
-    std::string bytes(Utf16LeMark);
-    bytes.append(reinterpret_cast<const char*>(wide.data()), wide.size() * sizeof(wchar_t));
-    return bytes;
+    return BytesOf(WideFromUtf8(text), FKind == Kind::Utf16Be);
+}
+
+// UTF-16 cut off mid-unit, or with half a surrogate pair, has no UTF-8 that
+// gives those bytes back.
+bool IniEncoding::Keeps(std::string_view bytes) const
+{
+    if (FKind == Kind::Utf8 || FKind == Kind::Ansi)
+        return true;
+    return bytes.size() % 2 == 0 && !HasLoneSurrogate(CodeUnits(bytes, FKind == Kind::Utf16Be));
 }
 
 std::string IniEncoding::ToText(std::string_view utf8) const

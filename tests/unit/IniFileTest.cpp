@@ -54,15 +54,24 @@ TEST(IniFile, RefusedWriteRaisesIniFileException)
 }
 
 // Bytes outside ASCII in a file without a byte-order mark are the system's
-// ANSI code page to the profile functions: they pass through untouched.
-TEST(IniFile, OtherBytesOfAFileWithoutAMarkStayAsTheyAre)
+// ANSI code page to the profile functions: they pass through untouched. So do
+// bytes after the UTF-8 mark that are not UTF-8 (8-bit text saved with the
+// wrong mark): nothing converts the lines that stay, so the file is kept, not
+// declined.
+TEST(IniFile, BytesOutsideAsciiStayAsTheyAre)
 {
-    TestDirectory dir;
-    const std::string before = "; caf\xE9 \x82\xA0\r\n[Other]\r\nKey=\x93\xfa\x95\x74\r\n\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n";
-    dir.Write("settings.ini", before);
-    TIniFile(dir.File("settings.ini")).WriteString("FormatConfig", "SelectedFormat", "Format5");
-    std::string expected = before;
-    expected.replace(expected.find("Format2"), 7, "Format5");
-    EXPECT_EQ(dir.Read("settings.ini"), expected);
-    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"});
+    const std::string cases[] = {
+        "; caf\xE9 \x82\xA0\r\n[Other]\r\nKey=\x93\xfa\x95\x74\r\n\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n",
+        "\xEF\xBB\xBF; caf\xE9\r\n[Other]\r\nKey=\xFF\xC0\xED\xA0\x80\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n",
+    };
+    for (const std::string& before : cases) {
+        SCOPED_TRACE(before);
+        TestDirectory dir;
+        dir.Write("settings.ini", before);
+        TIniFile(dir.File("settings.ini")).WriteString("FormatConfig", "SelectedFormat", "Format5");
+        std::string expected = before;
+        expected.replace(expected.find("Format2"), 7, "Format5");
+        EXPECT_EQ(dir.Read("settings.ini"), expected);
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"settings.ini"});
+    }
 }

@@ -15,7 +15,17 @@ struct SettingsCase {
     std::string content;
     std::size_t row;          // the option the window opens with
     std::string_view keyRead; // another key of the file that must survive a pick, if any
+    bool stored = true;       // whether the pick stores its option, or leaves every byte
 };
+
+// ASCII text as UTF-16 of either byte order, with its mark.
+std::string Utf16(std::string_view ascii, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char c : ascii)
+        bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
 
 std::vector<SettingsCase> Cases()
 {
@@ -27,9 +37,13 @@ std::vector<SettingsCase> Cases()
         {"garbage", "\x01\x02\xff\xfe\x80garbage]]==\x7f", 0, ""},
         {"nul bytes", "[FormatConfig]\r\nSelectedFormat=Format4\r\n\0\0\0rest\r\n"s, 3, ""},
         {"huge line", "[Other]\r\nbig=" + std::string(1 << 20, 'x') + "\r\n" + key, 3, ""},
-        // The profile functions read UTF-16 files; the portable reader reads UTF-8 only.
-        {"utf-16le", "\xFF\xFE[\0F\0o\0r\0m\0a\0t\0C\0o\0n\0f\0i\0g\0]\0\r\0\n\0S\0e\0l\0e\0c\0t\0e\0d\0F\0o\0r\0m\0a\0t\0=\0F\0o\0r\0m\0a\0t\0" "4\0\r\0\n\0"s,
-         OnWindows ? 3u : 0u, ""},
+        // The profile functions read UTF-16 files; the portable side reads
+        // UTF-8 only and leaves UTF-16 as it is.
+        {"utf-16le", Utf16(key, false), OnWindows ? 3u : 0u, "", OnWindows},
+        {"utf-16be", Utf16(key, true), OnWindows ? 3u : 0u, "", OnWindows},
+        // Bytes that are not UTF-16 are not rewritten on either side.
+        {"utf-16le cut off mid-unit", Utf16(key, false) + "\x0A", OnWindows ? 3u : 0u, "", false},
+        {"utf-16be with half a surrogate pair", Utf16(key + ";", true) + "\xD8\x34", OnWindows ? 3u : 0u, "", false},
         {"utf-8 bom", "\xEF\xBB\xBF" + key, 3, ""},
         {"no line end", "[FormatConfig]\r\nSelectedFormat=Format4", 3, ""},
         {"lf only", "[A]\nOther=keep\n[FormatConfig]\nSelectedFormat=Format4\n", 3, "keep"},
@@ -47,7 +61,9 @@ std::vector<SettingsCase> Cases()
 }
 
 // Whatever the file holds, the window opens with the option the rules give,
-// a pick still writes the date and stores the option, and other keys survive.
+// a pick still writes the date and stores the option, and other keys survive;
+// a file that cannot take the option without a change elsewhere keeps every
+// byte, and the pick goes on without a word.
 TEST(SettingsFiles, EveryFileStillAllowsAPick)
 {
     for (const SettingsCase& c : Cases()) {
@@ -63,7 +79,12 @@ TEST(SettingsFiles, EveryFileStillAllowsAPick)
                                              .Separator = "/"});
         EXPECT_TRUE(outcome.Terminate) << outcome.Message;
         EXPECT_EQ(dir.Read("pickeddate.txt"), "20261006");
-        EXPECT_EQ(ReadStoredOption(dir.Path()), 1u);
+        if (c.stored) {
+            EXPECT_EQ(ReadStoredOption(dir.Path()), 1u);
+        } else {
+            EXPECT_EQ(dir.Read("settings.ini"), c.content);
+            EXPECT_EQ(ReadStoredOption(dir.Path()), c.row);
+        }
         if (!c.keyRead.empty()) {
             EXPECT_EQ(TIniFile(SettingsPath(dir.Path())).ReadString("A", "Other", ""), c.keyRead);
         }
