@@ -122,10 +122,11 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
             OnShow();
         return false;
     case WM_SYSCOLORCHANGE:
-        // Only top-level windows hear of new system colours; the controls
-        // must repaint with them too.
+    case WM_SETTINGCHANGE:
+        // Only top-level windows hear of new system colours and settings
+        // (the user's locale among them); the controls must follow too.
         for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+            SendMessageW(child, message, wParam, lParam);
         InvalidateRect(Handle(), nullptr, TRUE);
         return false;
     case WM_ACTIVATE:

@@ -7,6 +7,8 @@
 # otherwise hold the pipes of whoever started them (ctest) open.
 # Usage: WINEPREFIX=DIR wine-prefix.sh   (DISPLAY set first where windows will show)
 # With MORVELLA_WINE_LOG naming a file, each Wine start adds a line to it.
+# With MORVELLA_WINE_GRAPHICS=null the prefix's desktop uses Wine's null
+# display driver: its programs create windows that no X server shows.
 set -eu
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine derives the Windows locale from these; pinned so a test's registry
@@ -26,6 +28,15 @@ if [ ! -f "$WINEPREFIX/.morvella-ready" ]; then
     started wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f
     quiet wineserver -w
     touch "$WINEPREFIX/.morvella-ready"
+fi
+# Its own mark, so that prefixes made before it take it too. The desktop
+# chooses its driver once, when the first program of a server starts (reg
+# itself), so that server is ended after the change.
+if [ -n "${MORVELLA_WINE_GRAPHICS:-}" ] && [ ! -f "$WINEPREFIX/.morvella-graphics-$MORVELLA_WINE_GRAPHICS" ]; then
+    started wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$MORVELLA_WINE_GRAPHICS" /f
+    quiet wineserver -k
+    quiet wineserver -w
+    touch "$WINEPREFIX/.morvella-graphics-$MORVELLA_WINE_GRAPHICS"
 fi
 # Declines when a server is running already, which is as good.
 if quiet wineserver -p; then

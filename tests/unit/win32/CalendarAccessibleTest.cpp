@@ -3,6 +3,8 @@
 #include "calendar/win32/CalendarProbeMessages.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
+#include "tests/unit/win32/LocaleOverride.h"
+#include "toolkit/Form.h"
 
 #include <gtest/gtest.h>
 
@@ -267,4 +269,29 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
     EXPECT_EQ(name, nullptr);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(CalendarFirstCellChild)), hr);
+}
+
+// The user changes the year-month pattern while the window is open. The
+// system tells top-level windows only; the form passes it on, so the title
+// a person sees and hears follows at once.
+TEST(CalendarSettingChange, TitleFollowsTheUsersPatternThroughTheForm)
+{
+    TForm form("MorvellaSettingChangeForm", "Morvella", 361, 439);
+    TCalendarView calendar(form.Handle(), 100, RECT{8, 8, 354, 377});
+    calendar.SetDate(D(2026, 10, 14));
+    const AccessiblePtr accessible = AccessibleOf(calendar.Handle());
+    ASSERT_TRUE(accessible);
+    const auto title = [&] {
+        BSTR text = nullptr;
+        EXPECT_EQ(accessible->get_accName(Child(CalendarTitleChild), &text), S_OK);
+        std::wstring result = text ? text : L"";
+        SysFreeString(text);
+        return result;
+    };
+    EXPECT_EQ(title(), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
+
+    const LocaleOverride pattern(LOCALE_SYEARMONTH, L"MM.yyyy");
+    ASSERT_EQ(SystemDate(D(2026, 10, 1), DATE_YEARMONTH), L"10.2026");
+    SendMessageW(form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    EXPECT_EQ(title(), L"10.2026");
 }
