@@ -107,7 +107,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand)
     SetWindowPos(form, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LOGFONTW logFont{};
-    logFont.lfHeight = -ScaleToDpi(12, dpi);
+    logFont.lfHeight = -ScaleToDpi(PickerDesign::FontHeight, dpi);
     logFont.lfCharSet = DEFAULT_CHARSET;
     lstrcpynW(logFont.lfFaceName, L"Segoe UI", LF_FACESIZE);
     font = CreateFontIndirectW(&logFont);

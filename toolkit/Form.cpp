@@ -16,7 +16,6 @@ constexpr int ProgramIconId = 1;
 constexpr DWORD FormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 // Lets the dialog manager step into and out of the form's controls.
 constexpr DWORD FormExStyle = WS_EX_CONTROLPARENT;
-constexpr int DesignFontHeight = 12;
 
 // Shared icons stay loaded as long as the module; nobody destroys them.
 HICON ProgramIcon(int systemMetric) noexcept
@@ -30,8 +29,10 @@ HICON ProgramIcon(int systemMetric) noexcept
 
 } // namespace
 
-TForm::TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight)
-    : FDesignClientWidth(designClientWidth), FDesignClientHeight(designClientHeight)
+TForm::TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight,
+             int designFontHeight)
+    : FDesignClientWidth(designClientWidth), FDesignClientHeight(designClientHeight),
+      FDesignFontHeight(designFontHeight)
 {
     WNDCLASSEXW windowClass{};
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
@@ -43,12 +44,27 @@ TForm::TForm(std::string_view className, std::string_view caption, int designCli
 
     // The DPI is known only once the window exists on its monitor.
     const UINT dpi = GetDpiForWindow(Handle());
-    FFont = CreateUiFont(DesignFontHeight, dpi);
-    RECT frame{0, 0, ScaleToDpi(FDesignClientWidth, dpi), ScaleToDpi(FDesignClientHeight, dpi)};
+    FFont = CreateUiFont(FDesignFontHeight, dpi);
+    SizeToDesign(dpi, std::nullopt);
+}
+
+// The frame computed for a DPI may differ from the one the window gets (Wine
+// keeps the system's), so the client area is checked and the frame adjusted
+// by what is off: the client size is always the design's.
+void TForm::SizeToDesign(UINT dpi, std::optional<POINT> topLeft)
+{
+    const SIZE client{ScaleToDpi(FDesignClientWidth, dpi), ScaleToDpi(FDesignClientHeight, dpi)};
+    RECT frame{0, 0, client.cx, client.cy};
     if (!AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, FormExStyle, dpi))
         RaiseLastOSError("AdjustWindowRectExForDpi");
-    SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const POINT at = topLeft.value_or(POINT{});
+    const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
+    SetWindowPos(Handle(), nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, flags);
+    RECT got{};
+    GetClientRect(Handle(), &got);
+    if (got.right != client.cx || got.bottom != client.cy)
+        SetWindowPos(Handle(), nullptr, 0, 0, frame.right - frame.left + client.cx - got.right,
+                     frame.bottom - frame.top + client.cy - got.bottom, flags | SWP_NOMOVE);
 }
 
 void TForm::Show()
@@ -60,9 +76,10 @@ void TForm::Show()
 void TForm::ChangeDpi(UINT dpi, const RECT& suggested)
 {
     // The controls still use the old font until they take the new one.
-    const UniqueFont previous = std::exchange(FFont, CreateUiFont(DesignFontHeight, dpi));
-    SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
-                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const UniqueFont previous = std::exchange(FFont, CreateUiFont(FDesignFontHeight, dpi));
+    // The suggested size scales the whole old window, frame included, and
+    // rounds: taken as it is, the client area would drift from the design.
+    SizeToDesign(dpi, POINT{suggested.left, suggested.top});
     ScaleControls(dpi);
     InvalidateRect(Handle(), nullptr, TRUE);
 }

@@ -4,6 +4,7 @@
 #include "toolkit/WinControl.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 // What closing a form does; a close handler may change it.
@@ -14,17 +15,19 @@ using TCloseEvent = std::function<void(TCloseAction& action)>;
 // minimise button. Sizes are 96-dpi design values scaled to the window's DPI.
 class TForm : public TWinControl {
 public:
-    TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight);
+    // The font is Segoe UI of designFontHeight, the character height.
+    TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight,
+          int designFontHeight);
 
     // Shows the window in the way the process was started with.
     void Show();
 
-    // Moves to the suggested rectangle and rescales the font and every
-    // control. WM_DPICHANGED calls it; Wine never sends that message, so a
-    // test calls it directly.
+    // Moves to the suggested rectangle's corner, takes the design's client
+    // size at dpi and rescales the font and every control. WM_DPICHANGED
+    // calls it; Wine never sends that message, so a test sends it.
     void ChangeDpi(UINT dpi, const RECT& suggested);
 
-    // The font that controls of this form take over: Segoe UI, 12 pixels at 96 dpi.
+    // The font that controls of this form take over.
     HFONT Font() const noexcept { return FFont.get(); }
 
     std::function<void()> OnShow;
@@ -41,12 +44,14 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    void SizeToDesign(UINT dpi, std::optional<POINT> topLeft);
     void Close();
     void SaveFocus() noexcept;
     void RestoreFocus() noexcept;
 
     int FDesignClientWidth;
     int FDesignClientHeight;
+    int FDesignFontHeight;
     UniqueFont FFont;
     HWND FFocused = nullptr;
 };

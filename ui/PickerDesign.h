@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarFontHeights.h"
 #include "core/FormatOptions.h"
 
 #include <array>
@@ -24,6 +25,11 @@ struct Control {
 inline constexpr std::string_view Caption = "Morvella";
 inline constexpr int ClientWidth = 361;
 inline constexpr int ClientHeight = 439;
+
+// Character heights of the Segoe UI fonts: the window's, which the option
+// buttons take over, and the calendar's days, header and weekday row.
+inline constexpr int FontHeight = 12;
+inline constexpr CalendarFontHeights CalendarFonts{.Day = 20, .Header = 20, .Weekday = 13};
 
 inline constexpr Control Calendar{100, {8, 8, 346, 369}, ""};
 

@@ -35,8 +35,10 @@ TRadioButton FormatButton(HWND parent, std::size_t row)
 } // namespace
 
 TForm1::TForm1()
-    : TForm("TForm1", PickerDesign::Caption, PickerDesign::ClientWidth, PickerDesign::ClientHeight),
-      CalendarView1(Handle(), PickerDesign::Calendar.Id, Bounds(PickerDesign::Calendar.Bounds)),
+    : TForm("TForm1", PickerDesign::Caption, PickerDesign::ClientWidth, PickerDesign::ClientHeight,
+            PickerDesign::FontHeight),
+      CalendarView1(Handle(), PickerDesign::Calendar.Id, Bounds(PickerDesign::Calendar.Bounds),
+                    PickerDesign::CalendarFonts),
       rbDefault(FormatButton(Handle(), 0)),
       rbFormat2(FormatButton(Handle(), 1)),
       rbFormat3(FormatButton(Handle(), 2)),

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr int DesignDayFontHeight = 20;
-constexpr int DesignHeaderFontHeight = 20;
-constexpr int DesignWeekdayFontHeight = 13;
-
 FontSizes CreateSizes(int designHeight, unsigned dpi, int weight = FW_NORMAL)
 {
     FontSizes fonts;
@@ -29,11 +25,11 @@ int LineHeight(HDC dc, HFONT font)
 
 }
 
-CalendarFonts CreateCalendarFonts(unsigned dpi)
+CalendarFonts CreateCalendarFonts(const CalendarFontHeights& heights, unsigned dpi)
 {
-    return {.Day = CreateSizes(DesignDayFontHeight, dpi),
-            .Header = CreateSizes(DesignHeaderFontHeight, dpi, FW_SEMIBOLD),
-            .Weekday = CreateSizes(DesignWeekdayFontHeight, dpi)};
+    return {.Day = CreateSizes(heights.Day, dpi),
+            .Header = CreateSizes(heights.Header, dpi, FW_SEMIBOLD),
+            .Weekday = CreateSizes(heights.Weekday, dpi)};
 }
 
 CalendarMetrics MeasureCalendarFonts(HDC dc, const CalendarFonts& fonts, unsigned dpi)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarFontHeights.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/TextFit.h"
 #include "toolkit/GdiObjects.h"
@@ -17,8 +18,9 @@ struct CalendarFonts {
     FontSizes Weekday;
 };
 
-// The calendar's fonts at a DPI, each in every size a text may shrink to.
-CalendarFonts CreateCalendarFonts(unsigned dpi);
+// The calendar's fonts at a DPI, each in every size a text may shrink to
+// from its full height.
+CalendarFonts CreateCalendarFonts(const CalendarFontHeights& heights, unsigned dpi);
 
 // The line heights the layout is made from, at the fonts' full sizes.
 CalendarMetrics MeasureCalendarFonts(HDC dc, const CalendarFonts& fonts, unsigned dpi);

@@ -26,6 +26,11 @@ enum : UINT {
     // wParam: a cell of the shown grid (a day, month or year, in reading
     // order from 0). Returns MAKELONG(x, y) of its centre, or -1 for no such cell.
     CVM_GETCELLPOINT,
+    // wParam: a CalendarFont. Returns the HFONT of that part at its full size
+    // (a text too wide for its room takes a smaller one), a handle of the
+    // control's own process, or 0 for no such part.
+    CVM_GETFONT,
 };
 
+enum CalendarFont : WPARAM { CalendarDayFont = 0, CalendarHeaderFont = 1, CalendarWeekdayFont = 2 };
 enum CalendarViewMode : LRESULT { CalendarMonthView = 0, CalendarYearView = 1, CalendarDecadeView = 2 };

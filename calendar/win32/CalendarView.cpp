@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "calendar/win32/CalendarProbe.h"
+#include "calendar/win32/CalendarProbeMessages.h"
 #include "calendar/win32/CalendarWinEvents.h"
 #include "toolkit/GdiScope.h"
 
@@ -57,8 +58,9 @@ CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARA
 
 }
 
-TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBounds)
-    : TChildControl(parent, designBounds), FModel(Date())
+TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBounds,
+                             const CalendarFontHeights& fontHeights)
+    : TChildControl(parent, designBounds), FModel(Date()), FFontHeights(fontHeights)
 {
     FNames.Load();
     CreateFonts();
@@ -95,7 +97,7 @@ void TCalendarView::Rescaled()
 
 void TCalendarView::CreateFonts()
 {
-    FFonts = CreateCalendarFonts(Dpi());
+    FFonts = CreateCalendarFonts(FFontHeights, Dpi());
 }
 
 void TCalendarView::LayOut()
@@ -294,6 +296,14 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             Press(part);
         return true;
     }
+    case CVM_GETFONT:
+        switch (wParam) {
+        case CalendarDayFont: result = reinterpret_cast<LRESULT>(FFonts.Day.front().get()); break;
+        case CalendarHeaderFont: result = reinterpret_cast<LRESULT>(FFonts.Header.front().get()); break;
+        case CalendarWeekdayFont: result = reinterpret_cast<LRESULT>(FFonts.Weekday.front().get()); break;
+        default: break;
+        }
+        return true;
     case WM_GETOBJECT:
         // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
         if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))

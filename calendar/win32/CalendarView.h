@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/win32/CalendarAccessible.h"
+#include "calendar/CalendarFontHeights.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
 #include "calendar/CalendarPointer.h"
@@ -20,8 +21,8 @@
 class TCalendarView : public TWinControl, public TChildControl, private CalendarAccessibleHost {
 public:
     // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
-    // the control scales them, and its fonts, with GetDpiForWindow(parent).
-    TCalendarView(HWND parent, int controlId, const RECT& designBounds);
+    // the control scales them, and its fonts' heights, with GetDpiForWindow(parent).
+    TCalendarView(HWND parent, int controlId, const RECT& designBounds, const CalendarFontHeights& fontHeights);
 
     // One accessor for the window, which the child control and the accessible object ask for too.
     HWND Handle() const noexcept override { return TWinControl::Handle(); }
@@ -70,6 +71,7 @@ private:
 
     CalendarModel FModel;
     CalendarPointer FPointer{FModel};
+    CalendarFontHeights FFontHeights;
     CalendarFonts FFonts;
     CalendarLayout FLayout;
     CalendarNames FNames;

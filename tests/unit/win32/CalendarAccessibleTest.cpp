@@ -5,6 +5,7 @@
 #include "calendar/win32/CalendarTexts.h"
 #include "tests/unit/win32/LocaleOverride.h"
 #include "toolkit/Form.h"
+#include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ protected:
             DispatchMessageW(&msg);
     }
 
-    std::unique_ptr<TCalendarView> calendar = std::make_unique<TCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377});
+    std::unique_ptr<TCalendarView> calendar = std::make_unique<TCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     AccessiblePtr accessible = AccessibleOf(calendar->Handle());
     std::vector<TDateTime> changes;
 };
@@ -276,8 +277,8 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
 // a person sees and hears follows at once.
 TEST(CalendarSettingChange, TitleFollowsTheUsersPatternThroughTheForm)
 {
-    TForm form("MorvellaSettingChangeForm", "Morvella", 361, 439);
-    TCalendarView calendar(form.Handle(), 100, RECT{8, 8, 354, 377});
+    TForm form("MorvellaSettingChangeForm", "Morvella", 361, 439, PickerDesign::FontHeight);
+    TCalendarView calendar(form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     calendar.SetDate(D(2026, 10, 14));
     const AccessiblePtr accessible = AccessibleOf(calendar.Handle());
     ASSERT_TRUE(accessible);

@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarView.h"
 #include "tests/unit/win32/PaintedCalendar.h"
 #include "toolkit/GdiScope.h"
+#include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +157,7 @@ TEST(CalendarTextFit, LongYearMonthPatternShrinksThenEndsInAnEllipsis)
 TEST(CalendarTextFit, TextsSideBySideTakeTheSizeTheWidestNeeds)
 {
     const ScreenDc screen;
-    const CalendarFonts calendarFonts = CreateCalendarFonts(96);
+    const CalendarFonts calendarFonts = CreateCalendarFonts(PickerDesign::CalendarFonts, 96);
     const FontSizes& fonts = calendarFonts.Day;
     const auto width = [&](const std::wstring& text, std::size_t size) {
         const SelectedObject font(screen.Get(), fonts.at(size).get());
@@ -179,11 +180,11 @@ TEST(CalendarTextFit, TheControlsTitleFitsAsWell)
 {
     const YearMonthPattern pattern(L"dddd MMMM 'in the calendar year of our own making' yyyy");
     ASSERT_TRUE(pattern.Set());
-    TCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377});
+    TCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     RECT client{};
     GetClientRect(calendar.Handle(), &client);
     const ScreenDc screen;
-    const CalendarFonts fonts = CreateCalendarFonts(96);
+    const CalendarFonts fonts = CreateCalendarFonts(PickerDesign::CalendarFonts, 96);
     const CalendarLayout layout = LayOutCalendar({0, 0, client.right, client.bottom}, MeasureCalendarFonts(screen.Get(), fonts, 96));
     const CalendarRect room = layout.TextRoom(layout.Title);
 

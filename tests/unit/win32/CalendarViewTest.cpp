@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "calendar/win32/CalendarProbeMessages.h"
+#include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
         SetKeyboardState(state);
     }
 
-    TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}};
+    TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
     // The selection the control reports from inside each OnChange.
     std::vector<LRESULT> changes;
 };

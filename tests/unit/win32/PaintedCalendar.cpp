@@ -2,11 +2,12 @@
 
 #include "platform/Dpi.h"
 #include "toolkit/GdiScope.h"
+#include "ui/PickerDesign.h"
 
 #include <stdexcept>
 
 PaintedCalendar::PaintedCalendar(const CalendarModel& model, const CalendarNames& names, unsigned dpi, bool hasFocus)
-    : FFonts(CreateCalendarFonts(dpi)), FWidth(ScaleToDpi(346, dpi)), FHeight(ScaleToDpi(369, dpi))
+    : FFonts(CreateCalendarFonts(PickerDesign::CalendarFonts, dpi)), FWidth(ScaleToDpi(346, dpi)), FHeight(ScaleToDpi(369, dpi))
 {
     const ScreenDc screen;
     FLayout = LayOutCalendar({0, 0, FWidth, FHeight}, MeasureCalendarFonts(screen.Get(), FFonts, dpi));
