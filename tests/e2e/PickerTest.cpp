@@ -15,6 +15,19 @@ namespace {
 
 constexpr std::array RadioIds{rbDefault, rbFormat2, rbFormat3, rbFormat4, rbFormat5};
 
+// Text as a file that starts with the UTF-16 big-endian mark holds it.
+std::string Utf16BigEndian(std::wstring_view text)
+{
+    std::string bytes = "\xFE\xFF";
+    for (const wchar_t unit : text) {
+        bytes += static_cast<char>(unit >> 8);
+        bytes += static_cast<char>(unit & 0xFF);
+    }
+    return bytes;
+}
+
+const std::string BigEndianFormat4 = Utf16BigEndian(L"[FormatConfig]\r\nSelectedFormat=Format4\r\n");
+
 }
 
 class Picker : public PickerFixture {};
@@ -101,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(StoredOption{"NoSettingsFile", std::nullopt, rbDefault},
                     StoredOption{"Format5", "[FormatConfig]\r\nSelectedFormat=Format5\r\n", rbFormat5},
                     StoredOption{"LowerCaseFormat5", "[FormatConfig]\r\nSelectedFormat=format5\r\n", rbDefault},
-                    StoredOption{"Format2AmongOthers", "[Other]\r\nSelectedFormat=Format4\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", rbFormat2}),
+                    StoredOption{"Format2AmongOthers", "[Other]\r\nSelectedFormat=Format4\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", rbFormat2},
+                    StoredOption{"Utf16BigEndianFormat4", BigEndianFormat4, rbFormat4}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(Picker, ClickOnADayStoresTheOptionWritesTheDateAndExits)
@@ -128,6 +142,40 @@ TEST_F(Picker, PickReplacesTheWholeFileAndKeepsOtherSettings)
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", ""));
     EXPECT_EQ(SettingsLines(), (Lines{"[Other]", "Key=Value", "[FormatConfig]", "SelectedFormat=Format2"}));
+}
+
+// A UTF-16 big-endian file, which the profile functions read, takes the
+// option in its own encoding; one cut off mid-character is left as it is,
+// and the pick goes on without a word.
+TEST_F(Picker, PickKeepsABigEndianSettingsFileInItsEncoding)
+{
+    WriteBytes(SettingsFile(), Utf16BigEndian(L"[Other]\r\nKey=\u5024\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"));
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(Query(Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "mdy", "/"));
+    EXPECT_EQ(ReadBytes(SettingsFile()),
+              Utf16BigEndian(L"[Other]\r\nKey=\u5024\r\n[FormatConfig]\r\nSelectedFormat=Format4\r\n"));
+}
+
+TEST_F(Picker, PickLeavesASettingsFileCutOffMidCharacterAsItIs)
+{
+    const std::string cutOff = BigEndianFormat4 + std::string(1, '\0');
+    WriteBytes(SettingsFile(), cutOff);
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(Query(Control(rbFormat4), BM_GETCHECK), BST_CHECKED);
+    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
+    const CalendarDay day = DayThisMonth(20);
+    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", ""));
+    EXPECT_EQ(ReadBytes(SettingsFile()), cutOff);
+    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }
 
 TEST_F(Picker, EnterOnThePreselectedTodayWritesToday)
