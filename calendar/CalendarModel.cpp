@@ -93,6 +93,15 @@ bool CalendarModel::Activate(CalendarHit part)
     return false;
 }
 
+bool CalendarModel::SetToday(TDateTime today)
+{
+    today = std::trunc(today);
+    if (today == FToday)
+        return false;
+    FToday = today;
+    return true;
+}
+
 bool CalendarModel::TakesKey(CalendarKey key) const
 {
     return key != CalendarKey::Escape || Mode() != CalendarMode::Month;
@@ -135,7 +144,8 @@ bool CalendarModel::PressKey(CalendarKey key)
     // reach the first and last cell of the period itself, not its neighbours.
     const int unit = Mode() == CalendarMode::Year ? 1 : 12;
     const int firstYear = DecodeDate(CalendarFirstDay).Year;
-    const int toFirst = Mode() == CalendarMode::Year ? 1 - static_cast<int>(Month()) : std::max(DecadeStart(), firstYear) - Year();
+    const int toFirst =
+        Mode() == CalendarMode::Year ? 1 - static_cast<int>(Month()) : std::max(DecadeStart(), firstYear) - Year();
     const int toLast = Mode() == CalendarMode::Year ? 12 - static_cast<int>(Month()) : DecadeStart() + 9 - Year();
     switch (key) {
     case CalendarKey::Left: ShiftMonths(-unit); break;

@@ -56,6 +56,11 @@ public:
     // out, a cell acts as ClickCell.
     bool Activate(CalendarHit part);
 
+    // A new day, or the clock set to another: the today mark and the Today
+    // key follow, the selection, the focus and the view stay. True when
+    // today changed.
+    bool SetToday(TDateTime today);
+
     // Whether the key does anything in the current view. Esc in the month
     // view is left to the window, which closes as its close button does.
     bool TakesKey(CalendarKey key) const;

@@ -1,5 +1,6 @@
 #include "platform/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,4 +57,10 @@ int DayOfWeek(TDateTime day)
     // Day 0, 30 December 1899, was a Saturday.
     const long long n = static_cast<long long>(std::trunc(day)) + 6;
     return static_cast<int>((n % 7 + 7) % 7);
+}
+
+unsigned MillisecondsToMidnight(TDateTime now)
+{
+    const double left = std::round((std::floor(now) + 1 - now) * MillisecondsPerDay);
+    return static_cast<unsigned>(std::clamp(left, 1.0, MillisecondsPerDay));
 }

@@ -27,5 +27,14 @@ unsigned DaysInMonth(int year, unsigned month);
 // The day's weekday on a Sunday-first week: 0 is Sunday, 6 Saturday.
 int DayOfWeek(TDateTime day);
 
+inline constexpr double MillisecondsPerDay = 86400000.0;
+
+// The local date and time now.
+TDateTime Now();
+
 // Today's local calendar date at the start of the day.
 TDateTime Date();
+
+// From the local time now to the next local midnight, in whole milliseconds,
+// at least one.
+unsigned MillisecondsToMidnight(TDateTime now);

@@ -140,8 +140,11 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         return false;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
-        // Only top-level windows hear of new system colours and settings
-        // (the user's locale among them); the controls must follow too.
+    case WM_TIMECHANGE:
+    case WM_POWERBROADCAST:
+        // Only top-level windows hear of new system colours and settings (the
+        // user's locale among them), a clock set anew and a resume; the
+        // controls must follow them too.
         for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
             SendMessageW(child, message, wParam, lParam);
         InvalidateRect(Handle(), nullptr, TRUE);

@@ -26,7 +26,8 @@ std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarMo
     }
     case CVM_GETPARTPOINT: {
         const auto part = static_cast<CalendarHitPart>(wParam);
-        const bool button = part == CalendarHitPart::Previous || part == CalendarHitPart::Title || part == CalendarHitPart::Next;
+        const bool button =
+            part == CalendarHitPart::Previous || part == CalendarHitPart::Title || part == CalendarHitPart::Next;
         return button ? PointResult(layout.PartRect(model.Mode(), {part})) : -1;
     }
     case CVM_GETVIEWMODE:
@@ -40,6 +41,8 @@ std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarMo
         return DayResult(model.PeriodStart());
     case CVM_GETFOCUSEDDAY:
         return DayResult(model.Focused());
+    case CVM_GETTODAY:
+        return DayResult(model.Today());
     case CVM_GETCELLPOINT:
         if (wParam >= static_cast<WPARAM>(GridOf(model.Mode()).Cells()))
             return -1;

@@ -30,6 +30,8 @@ enum : UINT {
     // (a text too wide for its room takes a smaller one), a handle of the
     // control's own process, or 0 for no such part.
     CVM_GETFONT,
+    // Returns the day the control marks as today.
+    CVM_GETTODAY,
 };
 
 enum CalendarFont : WPARAM { CalendarDayFont = 0, CalendarHeaderFont = 1, CalendarWeekdayFont = 2 };

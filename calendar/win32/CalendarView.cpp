@@ -7,13 +7,18 @@
 
 #include <windowsx.h>
 
+#include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // Posted to itself to carry out an accessible default action: wParam is the
 // child id, lParam the cell's day when the action was asked for.
 constexpr UINT PressPartMessage = WM_USER + 0x1F0;
+
+// Rings at the next local midnight, when today moves on.
+constexpr UINT_PTR MidnightTimer = 1;
 
 // The keys of the platform's own calendars: Ctrl+Up and Ctrl+Down zoom out and
 // in, Ctrl+Page Up and Ctrl+Page Down move by the larger period, Ctrl+Home
@@ -59,8 +64,9 @@ CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARA
 }
 
 TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBounds,
-                             const CalendarFontHeights& fontHeights)
-    : TChildControl(parent, designBounds), FModel(Date()), FFontHeights(fontHeights)
+                             const CalendarFontHeights& fontHeights, LocalClock clock)
+    : TChildControl(parent, designBounds), FClock(std::move(clock)), FModel(std::floor(FClock())),
+      FFontHeights(fontHeights)
 {
     FNames.Load();
     CreateFonts();
@@ -72,6 +78,7 @@ TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBound
     CreateHandle(L"MorvellaCalendarView", wc, 0, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP, at.X, at.Y,
                  at.Width, at.Height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)));
     LayOut();
+    FollowTheClock();
 }
 
 TDateTime TCalendarView::GetDate() const { return FModel.Selected(); }
@@ -132,6 +139,17 @@ void TCalendarView::ReportChange(const CalendarModel& before, bool changed)
         AnnounceCalendarChange(Handle(), before, FModel);
     if (changed && OnChange)
         OnChange();
+}
+
+// Today follows the clock: read again at local midnight, after the clock was
+// set and after a resume, since a timer sleeps through a suspend. A timer that
+// rings a little early finds the same day and is set again.
+void TCalendarView::FollowTheClock()
+{
+    const TDateTime now = FClock();
+    if (FModel.SetToday(std::floor(now)))
+        Refresh();
+    SetTimer(Handle(), MidnightTimer, MillisecondsToMidnight(now), nullptr);
 }
 
 void TCalendarView::Press(CalendarHit part)
@@ -329,6 +347,18 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_SYSCOLORCHANGE:
         Refresh();
         return true;
+    case WM_TIMER:
+        if (wParam != MidnightTimer)
+            return false;
+        FollowTheClock();
+        return true;
+    case WM_TIMECHANGE:
+        FollowTheClock();
+        return true;
+    case WM_POWERBROADCAST:
+        if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)
+            FollowTheClock();
+        return false;
     case WM_SETTINGCHANGE:
         FNames.Load();
         Refresh();

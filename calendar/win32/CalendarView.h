@@ -20,9 +20,13 @@
 // and describes itself to assistive technology.
 class TCalendarView : public TWinControl, public TChildControl, private CalendarAccessibleHost {
 public:
+    // The local date and time; a test passes a clock of its own.
+    using LocalClock = std::function<TDateTime()>;
+
     // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
     // the control scales them, and its fonts' heights, with GetDpiForWindow(parent).
-    TCalendarView(HWND parent, int controlId, const RECT& designBounds, const CalendarFontHeights& fontHeights);
+    TCalendarView(HWND parent, int controlId, const RECT& designBounds, const CalendarFontHeights& fontHeights,
+                  LocalClock clock = Now);
 
     // One accessor for the window, which the child control and the accessible object ask for too.
     HWND Handle() const noexcept override { return TWinControl::Handle(); }
@@ -52,6 +56,7 @@ private:
     void LayOut();
     void Refresh() const;
     void ReportChange(const CalendarModel& before, bool changed);
+    void FollowTheClock();
     void Press(CalendarHit part);
     CalendarHit HitAt(LPARAM lParam) const;
     void Pointer(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
@@ -69,6 +74,7 @@ private:
     std::wstring CellName(int cell) const override { return FNames.CellName(FModel, cell); }
     void PressLater(CalendarHit part) override;
 
+    LocalClock FClock;
     CalendarModel FModel;
     CalendarPointer FPointer{FModel};
     CalendarFontHeights FFontHeights;

@@ -133,7 +133,7 @@ TEST(ShippedPicker, CarriesNoTestHook)
     const auto shipped = ReadBytes(BuiltFile(MORVELLA_EXE));
     const auto hooked = ReadBytes(BuiltFile(MORVELLA_TEST_HOOKS_EXE));
     ASSERT_TRUE(shipped && hooked);
-    for (const std::wstring_view name : {L"MORVELLA_TEST_FAULT", L"MORVELLA_TEST_PAUSE"}) {
+    for (const std::wstring_view name : {L"MORVELLA_TEST_FAULT", L"MORVELLA_TEST_PAUSE", L"MORVELLA_TEST_CLOCK"}) {
         const std::string marker(reinterpret_cast<const char*>(name.data()), name.size() * sizeof(wchar_t));
         EXPECT_EQ(shipped->find(marker), std::string::npos) << testing::PrintToString(std::wstring(name));
         EXPECT_NE(hooked->find(marker), std::string::npos) << testing::PrintToString(std::wstring(name));

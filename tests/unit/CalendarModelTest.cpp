@@ -444,3 +444,35 @@ TEST(CalendarModel, TodayKeyReturnsToTodaysMonthFromAnyViewAndKeepsTheSelection)
         EXPECT_EQ(model.Selected(), D(2031, 5, 17));
     }
 }
+
+// The clock moves on, or is set back: only the today mark and the Today key
+// follow it.
+TEST(CalendarModel, TodayFollowsTheClockAndNothingElseMoves)
+{
+    CalendarModel model(D(2026, 10, 6) + 0.99);
+    model.SetDate(D(2026, 10, 20));
+    model.PressKey(CalendarKey::Right);
+    model.ZoomOut();
+    struct Case {
+        TDateTime now;
+        bool changed;
+        TDateTime today;
+    };
+    const Case cases[] = {
+        {D(2026, 10, 7) + 0.001, true, D(2026, 10, 7)}, // past midnight
+        {D(2026, 10, 7) + 0.5, false, D(2026, 10, 7)},  // later the same day
+        {D(2026, 9, 30) + 0.5, true, D(2026, 9, 30)},   // the clock set back
+        {D(2031, 1, 1), true, D(2031, 1, 1)},           // or far on
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Text(c.now));
+        EXPECT_EQ(model.SetToday(c.now), c.changed);
+        EXPECT_EQ(model.Today(), c.today);
+        EXPECT_EQ(model.Selected(), D(2026, 10, 20));
+        EXPECT_EQ(model.Focused(), D(2026, 10, 21));
+        EXPECT_EQ(model.Mode(), CalendarMode::Year);
+    }
+    model.PressKey(CalendarKey::Today);
+    EXPECT_EQ(model.Focused(), D(2031, 1, 1));
+    EXPECT_EQ(model.Mode(), CalendarMode::Month);
+}

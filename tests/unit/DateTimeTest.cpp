@@ -91,3 +91,19 @@ TEST(DateTime, DayOfWeekIsSundayFirst)
     for (const auto& [day, weekday] : cases)
         EXPECT_EQ(DayOfWeek(day), weekday) << day;
 }
+
+TEST(DateTime, MillisecondsToMidnightFromAnyTimeOfDay)
+{
+    const TDateTime day = EncodeDate(2026, 10, 6);
+    const std::pair<TDateTime, unsigned> cases[] = {
+        {day, 86400000},                                 // midnight itself: a whole day on
+        {day + 0.5, 43200000},                           // noon
+        {day + 0.75, 21600000},                          // 18:00
+        {day + 1 - 1 / MillisecondsPerDay, 1},           // 23:59:59.999
+        {day + 1 - 0.25 / MillisecondsPerDay, 1},        // a moment before midnight: never zero
+        {day + 1 - 50 / MillisecondsPerDay, 50},         // 23:59:59.950
+        {EncodeDate(1900, 1, 1) + 0.5, 43200000},
+    };
+    for (const auto& [now, expected] : cases)
+        EXPECT_EQ(MillisecondsToMidnight(now), expected) << now;
+}
