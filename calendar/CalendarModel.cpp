@@ -33,6 +33,15 @@ void CalendarModel::GoTo(TDateTime day)
     FPage = {CalendarMode::Month, ClampToCalendarRange(day)};
 }
 
+bool CalendarModel::FocusDay(TDateTime day)
+{
+    day = std::trunc(day);
+    if (!IsInCalendarRange(day))
+        return false;
+    FPage.Focused = day;
+    return true;
+}
+
 void CalendarModel::ShiftMonths(int months)
 {
     FPage.Focused = AddCalendarMonths(FPage.Focused, months);

@@ -46,6 +46,9 @@ public:
     void ZoomOut();
     // Shows the day's month and focuses the day; the selection stays.
     void GoTo(TDateTime day);
+    // Focuses the day in the view shown now, with its month, year or decade;
+    // the selection stays. A day outside the range moves nothing and gives false.
+    bool FocusDay(TDateTime day);
 
     // A click on a cell: picks a day in the month view, zooms in on a month
     // or year in the others; nothing for a cell outside the range.

@@ -46,6 +46,20 @@ std::wstring SystemDate(const wchar_t* locale, DWORD flags, const SYSTEMTIME& ti
     }
 }
 
+// A mapping of text through one of the system's functions that take a
+// source and its length and tell the length the result needs.
+template <typename Map>
+std::wstring Mapped(std::wstring_view text, Map map)
+{
+    const int source = static_cast<int>(text.size());
+    const int size = map(text.data(), source, nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::wstring result(static_cast<std::size_t>(size), L'\0');
+    result.resize(static_cast<std::size_t>(std::max(map(text.data(), source, result.data(), size), 0)));
+    return result;
+}
+
 // The system formats no year before 1601; weekdays and leap years repeat
 // every 400 years.
 constexpr int FirstSystemYear = 1601;
@@ -144,4 +158,25 @@ std::wstring CalendarNames::CellText(const CalendarModel& model, int cell) const
     case CalendarMode::Decade: break;
     }
     return std::to_wstring(date.Year);
+}
+
+std::string CalendarNames::TypingText(std::wstring_view text) const
+{
+    const std::wstring plain = Mapped(text, [](const wchar_t* source, int length, wchar_t* result, int size) {
+        return FoldStringW(MAP_FOLDDIGITS | MAP_FOLDCZONE, source, length, result, size);
+    });
+    return Utf8FromWide(Mapped(plain, [&](const wchar_t* source, int length, wchar_t* result, int size) {
+        return LCMapStringEx(Locale(), LCMAP_LOWERCASE | LCMAP_LINGUISTIC_CASING, source, length, result, size,
+                             nullptr, nullptr, 0);
+    }));
+}
+
+TypingMonthNames CalendarNames::TypingNames() const
+{
+    TypingMonthNames names;
+    for (std::size_t i = 0; i < 12; ++i) {
+        names.Full[i] = TypingText(FMonthNames[i]);
+        names.Short[i] = TypingText(FShortMonthNames[i]);
+    }
+    return names;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "calendar/CalendarModel.h"
+#include "calendar/CalendarTyping.h"
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <utility>
 
 // The texts the calendar shows and speaks, in the user's locale: the title,
@@ -26,6 +28,11 @@ public:
     std::wstring DayName(TDateTime day) const;
     // The weekday row's names, Sunday first.
     const std::wstring& WeekdayHeader(int column) const { return FDayNames[static_cast<std::size_t>(column)]; }
+    // Typed text as typing compares it, in UTF-8: digits of every script as
+    // 0 to 9, full-width forms as the plain ones, lower case by the locale's rules.
+    std::string TypingText(std::wstring_view text) const;
+    // The full and short month names, as TypingText gives them.
+    TypingMonthNames TypingNames() const;
 
 private:
     const wchar_t* Locale() const noexcept;

@@ -7,7 +7,9 @@
 
 #include <windowsx.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -68,7 +70,7 @@ TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBound
     : TChildControl(parent, designBounds), FClock(std::move(clock)), FModel(std::floor(FClock())),
       FFontHeights(fontHeights)
 {
-    FNames.Load();
+    LoadNames();
     CreateFonts();
 
     WNDCLASSEXW wc{};
@@ -93,6 +95,12 @@ void TCalendarView::AddSelectedDate(TDateTime day)
 {
     const CalendarModel before = FModel;
     ReportChange(before, FModel.AddSelectedDate(day));
+}
+
+void TCalendarView::LoadNames()
+{
+    FNames.Load();
+    FTyping = CalendarTyping(FNames.TypingNames());
 }
 
 void TCalendarView::Rescaled()
@@ -240,6 +248,26 @@ bool TCalendarView::TakesFromDialog(const MSG* message) const
     return key && FModel.TakesKey(*key);
 }
 
+// Typed digits and letters move the focus as the arrow keys do. A number or
+// name that can lead nowhere sounds once, not at every further key.
+bool TCalendarView::Type(wchar_t character)
+{
+    // Enter, Space, Esc and Backspace act as keys or not at all; no month's
+    // name begins outside the basic plane.
+    if (character <= L' ' || character == L'\x7f' || IS_HIGH_SURROGATE(character) || IS_LOW_SURROGATE(character))
+        return false;
+    // List boxes end a search after four double-click times; read each time,
+    // since the user may change it while the picker runs.
+    const std::chrono::milliseconds pause(4 * static_cast<long long>(GetDoubleClickTime()));
+    const CalendarModel before = FModel;
+    const TypedResult result = FTyping.Type(FModel, FNames.TypingText({&character, 1}),
+                                            static_cast<std::uint32_t>(GetMessageTime()), pause);
+    if (result == TypedResult::Refused)
+        MessageBeep(MB_OK);
+    ReportChange(before, false);
+    return true;
+}
+
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
@@ -333,6 +361,9 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return false;
     case WM_KEYDOWN:
         return PressKey(wParam, lParam);
+    case WM_CHAR:
+        // Numpad digits arrive here as 0 to 9 too, once the system translated them.
+        return Type(static_cast<wchar_t>(wParam));
     case WM_GETDLGCODE: {
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         if (TakesFromDialog(reinterpret_cast<const MSG*>(lParam)))
@@ -360,7 +391,7 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             FollowTheClock();
         return false;
     case WM_SETTINGCHANGE:
-        FNames.Load();
+        LoadNames();
         Refresh();
         return false;
     default:

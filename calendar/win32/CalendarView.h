@@ -5,6 +5,7 @@
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
 #include "calendar/CalendarPointer.h"
+#include "calendar/CalendarTyping.h"
 #include "calendar/win32/CalendarNames.h"
 #include "calendar/win32/CalendarPainting.h"
 #include "calendar/win32/ComApartment.h"
@@ -52,6 +53,7 @@ private:
     // Draws the whole control into dc, whose origin is the client area's;
     // WM_PAINT (through a buffer) and WM_PRINTCLIENT both come here.
     void Paint(HDC dc, const RECT& bounds) const;
+    void LoadNames();
     void CreateFonts();
     void LayOut();
     void Refresh() const;
@@ -65,6 +67,7 @@ private:
     void TrackLeave();
     bool PressKey(WPARAM key, LPARAM flags);
     bool TakesFromDialog(const MSG* message) const;
+    bool Type(wchar_t character);
     LRESULT ServeAccessible(WPARAM flags);
 
     const CalendarModel& Model() const noexcept override { return FModel; }
@@ -81,6 +84,7 @@ private:
     CalendarFonts FFonts;
     CalendarLayout FLayout;
     CalendarNames FNames;
+    CalendarTyping FTyping;
     bool FTrackingLeave = false;
 
     // COM joins the thread only once a client asks for the accessible

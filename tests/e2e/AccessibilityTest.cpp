@@ -86,11 +86,17 @@ public:
                     return true;
             return false;
         };
+        return WaitFor(seen);
+    }
+    // Runs this thread's messages, and with them the hook, until the condition holds.
+    template <typename Condition>
+    bool WaitFor(Condition condition)
+    {
         return WaitUntil([&] {
             MSG msg;
             while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
                 DispatchMessageW(&msg);
-            return seen();
+            return condition();
         });
     }
     LONG LastChildOf(DWORD event) const
@@ -206,6 +212,27 @@ TEST_F(Accessibility, ScreenReaderFollowsTheKeysAndPicksByTheDefaultAction)
     EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_SELECTION, pickedChild));
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(picked, "ymd", "/"));
+}
+
+TEST_F(Accessibility, ScreenReaderFollowsTypingAsItFollowsTheKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_TRUE(reader.Hooked());
+
+    // A year: the month keeps its place, the day too where the month has it.
+    year_month_day typed = year{1965} / FToday.month() / FToday.day();
+    if (!typed.ok())
+        typed = year{1965} / FToday.month() / last;
+    ASSERT_NO_FATAL_FAILURE(Type({'1', '9', '6', '5'}));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, TitleChild));
+    ASSERT_TRUE(reader.WaitFor([&] { return reader.Name(reader.LastChildOf(EVENT_OBJECT_FOCUS)) == SystemDate(typed, DATE_LONGDATE); }))
+        << "the focus event names " << testing::PrintToString(reader.Name(reader.LastChildOf(EVENT_OBJECT_FOCUS)));
+    EXPECT_EQ(reader.Name(CHILDID_SELF), SystemDate(typed, DATE_YEARMONTH));
+    EXPECT_EQ(reader.FocusedChild(), reader.LastChildOf(EVENT_OBJECT_FOCUS));
+    EXPECT_EQ(reader.State(reader.FocusedChild()), DayStates | STATE_SYSTEM_FOCUSED) << "focused, not selected";
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
 }
 
 TEST_F(Accessibility, FocusMarksShowOnTheRadioButtonsWithoutAMouse)

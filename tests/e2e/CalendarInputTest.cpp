@@ -6,6 +6,9 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+#include <cwchar>
+
 using namespace std::chrono;
 using Names = std::vector<std::wstring>;
 
@@ -18,6 +21,41 @@ year_month_day Plus(year_month_day date, years n)
 }
 
 CalendarDay FirstOfMonth(year_month_day date) { return DayOf(date.year() / date.month() / 1); }
+
+// How long typing waits for the next character of a number or name, as list boxes do.
+milliseconds TypingInterval() { return milliseconds{4 * static_cast<long long>(GetDoubleClickTime())}; }
+
+std::wstring LocaleText(LCTYPE type)
+{
+    const int size = GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, nullptr, 0);
+    std::wstring text(static_cast<size_t>(std::max(size, 1)), L'\0');
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text.data(), size);
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
+
+// The shortest start of the month's name, as the system writes it, that no
+// other month's full or short name begins with.
+std::wstring FirstLettersOnlyItHas(month target)
+{
+    const unsigned index = static_cast<unsigned>(target) - 1;
+    const std::wstring name = LocaleText(LOCALE_SMONTHNAME1 + index);
+    const auto shared = [&](int length) {
+        for (unsigned other = 0; other < 12; ++other) {
+            for (const LCTYPE type : {LOCALE_SMONTHNAME1, LOCALE_SABBREVMONTHNAME1}) {
+                const std::wstring otherName = LocaleText(type + other);
+                if (other != index && otherName.size() >= static_cast<size_t>(length) &&
+                    CompareStringOrdinal(name.data(), length, otherName.data(), length, TRUE) == CSTR_EQUAL)
+                    return true;
+            }
+        }
+        return false;
+    };
+    int length = 1;
+    while (length < static_cast<int>(name.size()) && shared(length))
+        ++length;
+    return name.substr(0, static_cast<size_t>(length));
+}
 
 }
 
@@ -257,4 +295,42 @@ TEST_F(CalendarInput, CtrlPageUpStopsAtThe1900sAndEnterWritesTheDayShown)
 
     EXPECT_EQ(ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(static_cast<CalendarDay>(*focused)), "ymd", "/"));
+}
+
+TEST_F(CalendarInput, TypingAYearAPauseAndADayThenEnterPicksThatDay)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const year_month_day target = year{1965} / FToday.month() / 3;
+    ASSERT_NO_FATAL_FAILURE(Type({'1', '9', '6', '5'}));
+    ASSERT_TRUE(ShowsPeriod(DayOf(year{1965} / FToday.month() / 1)));
+    // The person's pause before the day, counted from when the year's last
+    // digit had arrived; a fixed wait, since the pause itself is the input.
+    Sleep(static_cast<DWORD>((TypingInterval() + 300ms).count()));
+    ASSERT_NO_FATAL_FAILURE(Type({'3'}));
+    ASSERT_TRUE(Focuses(DayOf(target)));
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday)) << "typing picks nothing";
+    EXPECT_EQ(CreatedFiles(), Names{});
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(target, "ymd", "/"));
+}
+
+TEST_F(CalendarInput, TypingTheFirstLettersOfAMonthsNameFindsItInTheYearView)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
+    ASSERT_TRUE(ShowsView(CalendarYearView));
+    const month target = FToday.month() == August ? October : August;
+    ASSERT_NO_FATAL_FAILURE(Type(FirstLettersOnlyItHas(target)));
+    ASSERT_TRUE(WaitUntil([&] {
+        const std::optional<LRESULT> focused = AskCalendar(CVM_GETFOCUSEDDAY);
+        return focused && DateOf(static_cast<CalendarDay>(*focused)).month() == target;
+    })) << "typed " << testing::PrintToString(FirstLettersOnlyItHas(target));
+    EXPECT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(FToday.year() / January / 1));
+
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_TRUE(ShowsView(CalendarMonthView));
+    ASSERT_TRUE(ShowsPeriod(DayOf(FToday.year() / target / 1)));
+    ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
 }

@@ -93,12 +93,29 @@ void PickerFixture::Choose(int radioId)
     ASSERT_TRUE(WaitUntil([&] { return Query(radio, BM_GETCHECK) == BST_CHECKED; })) << "radio " << radioId;
 }
 
-void PickerFixture::Press(std::initializer_list<WORD> virtualKeys)
+void PickerFixture::BringToFront() const
 {
     if (GetForegroundWindow() != FWindow)
         SetForegroundWindow(FWindow);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << "the window is not in the foreground";
+}
+
+void PickerFixture::Press(std::initializer_list<WORD> virtualKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(BringToFront());
     ASSERT_TRUE(PressKeys(virtualKeys));
+}
+
+void PickerFixture::Type(std::initializer_list<WORD> virtualKeys)
+{
+    ASSERT_NO_FATAL_FAILURE(BringToFront());
+    ASSERT_TRUE(TypeKeys(virtualKeys));
+}
+
+void PickerFixture::Type(std::wstring_view text)
+{
+    ASSERT_NO_FATAL_FAILURE(BringToFront());
+    ASSERT_TRUE(TypeText(text));
 }
 
 HWND PickerFixture::Focused() const

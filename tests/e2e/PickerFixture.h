@@ -58,6 +58,9 @@ protected:
     void Choose(int radioId);
     // Brings the window to the foreground first: keys go to the foreground window.
     void Press(std::initializer_list<WORD> virtualKeys);
+    // Types the keys one after another, or the characters, in the foreground.
+    void Type(std::initializer_list<WORD> virtualKeys);
+    void Type(std::wstring_view text);
     // The control with the keyboard focus in the picker's thread.
     HWND Focused() const;
     // Where the picker's activation and focus are, and which window is in the
@@ -95,6 +98,8 @@ protected:
     std::chrono::year_month_day FToday;
 
 private:
+    void BringToFront() const;
+
     TestFolder FFolder;
     std::optional<PickerProcess> FProcess;
 };

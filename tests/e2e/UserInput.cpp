@@ -4,6 +4,7 @@
 
 #include <array>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -39,6 +40,11 @@ template <size_t N>
 bool Send(std::array<INPUT, N> inputs)
 {
     return SendInput(static_cast<UINT>(N), inputs.data(), sizeof(INPUT)) == N;
+}
+
+bool Send(std::vector<INPUT> inputs)
+{
+    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
 }
 
 
@@ -115,5 +121,30 @@ bool PressKeys(std::initializer_list<WORD> virtualKeys)
         inputs.push_back(KeyInput(key, 0));
     for (auto key = std::rbegin(virtualKeys); key != std::rend(virtualKeys); ++key)
         inputs.push_back(KeyInput(*key, KEYEVENTF_KEYUP));
-    return SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT)) == inputs.size();
+    return Send(std::move(inputs));
+}
+
+bool TypeKeys(std::initializer_list<WORD> virtualKeys)
+{
+    std::vector<INPUT> inputs;
+    for (const WORD key : virtualKeys) {
+        inputs.push_back(KeyInput(key, 0));
+        inputs.push_back(KeyInput(key, KEYEVENTF_KEYUP));
+    }
+    return Send(std::move(inputs));
+}
+
+bool TypeText(std::wstring_view text)
+{
+    std::vector<INPUT> inputs;
+    for (const wchar_t character : text) {
+        for (const DWORD flags : {KEYEVENTF_UNICODE, KEYEVENTF_UNICODE | KEYEVENTF_KEYUP}) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wScan = character;
+            input.ki.dwFlags = flags;
+            inputs.push_back(input);
+        }
+    }
+    return Send(std::move(inputs));
 }

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <initializer_list>
+#include <string_view>
 
 // Real input through the system's input queue, as a person's mouse and
 // keyboard would produce it. Each returns false when the system refused the events.
@@ -24,3 +25,10 @@ bool TurnWheel(int delta);
 
 // Presses the keys in order and releases them in reverse, as a chord such as Shift+Tab.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
+
+// Presses and releases each key in turn, as typing does.
+bool TypeKeys(std::initializer_list<WORD> virtualKeys);
+
+// Types the characters as a keyboard whose layout has them would: the system
+// hands each to the focused window as a character, whatever the layout.
+bool TypeText(std::wstring_view text);

@@ -331,3 +331,54 @@ TEST_F(CalendarViewTest, ZoomFarPageTodayEscAndWheelNavigateWithoutPicking)
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 6));
 }
+
+TEST_F(CalendarViewTest, TypedCharactersMoveTheFocusWithoutPicking)
+{
+    calendar.SetDate(D(2026, 4, 15));
+    changes.clear();
+    // Sent at once, so all within the typing interval.
+    const auto type = [&](std::wstring_view text) {
+        for (const wchar_t character : text)
+            EXPECT_EQ(Send(WM_CHAR, character), 0);
+    };
+    type(L"1965");
+    EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1965, 4, 1)));
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(1965, 4, 15)));
+    Key(VK_RIGHT); // a new number
+    type(L"\uff12\uff10"); // full-width digits, as an input method gives them
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(1965, 4, 20)));
+
+    ControlKey(VK_UP);
+    type(L"MA");
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(1965, 5, 20))) << "names in any case";
+    type(L"x");
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(1965, 5, 20)));
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView);
+
+    type(L"\r ");
+    EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarYearView) << "Enter and Space act as keys only";
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(calendar.GetDate(), D(2026, 4, 15));
+}
+
+TEST_F(CalendarViewTest, NumpadDigitsTypeAsTheRowDigits)
+{
+    calendar.SetDate(D(2026, 4, 15));
+    // NumLock on: without it the numpad's keys arrive as Home, End and the arrows.
+    BYTE state[256]{};
+    GetKeyboardState(state);
+    const BYTE numLock = state[VK_NUMLOCK];
+    state[VK_NUMLOCK] |= 1;
+    SetKeyboardState(state);
+    for (const WPARAM key : {VK_NUMPAD2, VK_NUMPAD7}) {
+        const MSG down{calendar.Handle(), WM_KEYDOWN, key, 1, 0, {}};
+        TranslateMessage(&down);
+        DispatchMessageW(&down);
+        MSG typed{};
+        while (PeekMessageW(&typed, calendar.Handle(), 0, 0, PM_REMOVE))
+            DispatchMessageW(&typed);
+    }
+    state[VK_NUMLOCK] = numLock;
+    SetKeyboardState(state);
+    EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 4, 27)));
+}
