@@ -15,7 +15,7 @@ LRESULT PointResult(const CalendarRect& rect)
 }
 
 std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarModel& model,
-                                   const CalendarLayout& layout)
+                                   const CalendarLayout& layout, const CalendarFonts& fonts)
 {
     switch (message) {
     case CVM_GETSELECTED:
@@ -43,6 +43,13 @@ std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarMo
         return DayResult(model.Focused());
     case CVM_GETTODAY:
         return DayResult(model.Today());
+    case CVM_GETFONT:
+        switch (wParam) {
+        case CalendarDayFont: return reinterpret_cast<LRESULT>(fonts.Day.front().get());
+        case CalendarHeaderFont: return reinterpret_cast<LRESULT>(fonts.Header.front().get());
+        case CalendarWeekdayFont: return reinterpret_cast<LRESULT>(fonts.Weekday.front().get());
+        default: return 0;
+        }
     case CVM_GETCELLPOINT:
         if (wParam >= static_cast<WPARAM>(GridOf(model.Mode()).Cells()))
             return -1;

@@ -2,12 +2,13 @@
 
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/win32/CalendarFonts.h"
 
 #include <windows.h>
 
 #include <optional>
 
 // The answer to one of the messages of CalendarProbeMessages.h, read from the
-// model and the layout; nothing for any other message.
+// model, the layout and the fonts; nothing for any other message.
 std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarModel& model,
-                                   const CalendarLayout& layout);
+                                   const CalendarLayout& layout, const CalendarFonts& fonts);

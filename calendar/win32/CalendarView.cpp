@@ -1,7 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "calendar/win32/CalendarProbe.h"
-#include "calendar/win32/CalendarProbeMessages.h"
 #include "calendar/win32/CalendarWinEvents.h"
 #include "toolkit/GdiScope.h"
 
@@ -271,7 +270,7 @@ bool TCalendarView::Type(wchar_t character)
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
-    if (const std::optional<LRESULT> answer = AnswerProbe(message, wParam, FModel, FLayout)) {
+    if (const std::optional<LRESULT> answer = AnswerProbe(message, wParam, FModel, FLayout, FFonts)) {
         result = *answer;
         return true;
     }
@@ -342,14 +341,6 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
             Press(part);
         return true;
     }
-    case CVM_GETFONT:
-        switch (wParam) {
-        case CalendarDayFont: result = reinterpret_cast<LRESULT>(FFonts.Day.front().get()); break;
-        case CalendarHeaderFont: result = reinterpret_cast<LRESULT>(FFonts.Header.front().get()); break;
-        case CalendarWeekdayFont: result = reinterpret_cast<LRESULT>(FFonts.Weekday.front().get()); break;
-        default: break;
-        }
-        return true;
     case WM_GETOBJECT:
         // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
         if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))

@@ -22,7 +22,7 @@ std::optional<TDateTime> TestClock()
     const DWORD length = GetEnvironmentVariableW(L"MORVELLA_TEST_CLOCK", path, static_cast<DWORD>(std::size(path)));
     if (length == 0 || length >= std::size(path))
         return std::nullopt;
-    const UniqueKernelHandle file(
+    const UniqueFile file(
         CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
     char text[64] = {};
     DWORD read = 0;
