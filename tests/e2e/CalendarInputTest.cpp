@@ -154,15 +154,13 @@ TEST_F(CalendarInput, PressDraggedOffBeforeTheReleasePicksNothing)
     ASSERT_NO_FATAL_FAILURE(Launch());
     const POINT day = DayOnScreen(DayThisMonth(6));
     ASSERT_TRUE(PressAt(day));
-    ASSERT_TRUE(MoveTo(DayOnScreen(DayThisMonth(20))));
-    ASSERT_TRUE(Release());
+    ASSERT_TRUE(ReleaseAt(DayOnScreen(DayThisMonth(20))));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
 
     RECT window{};
     GetWindowRect(FWindow, &window);
     ASSERT_TRUE(PressAt(day));
-    ASSERT_TRUE(MoveTo({window.right + 30, window.top + 30}));
-    ASSERT_TRUE(Release());
+    ASSERT_TRUE(ReleaseAt({window.right + 30, window.top + 30}));
     ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
 }
 

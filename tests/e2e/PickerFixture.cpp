@@ -98,6 +98,9 @@ void PickerFixture::BringToFront() const
     if (GetForegroundWindow() != FWindow)
         SetForegroundWindow(FWindow);
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << "the window is not in the foreground";
+    // The window is in front a moment before its activation gives a control
+    // the focus; a key in between would reach no control.
+    ASSERT_TRUE(WaitUntil([&] { return IsChild(FWindow, Focused()); })) << "no control of the window has the focus";
 }
 
 void PickerFixture::Press(std::initializer_list<WORD> virtualKeys)

@@ -93,9 +93,12 @@ bool PressAt(POINT screen)
     return Send(std::array{MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y)});
 }
 
-bool Release()
+bool ReleaseAt(POINT screen)
 {
-    return Send(std::array{MouseInput(MOUSEEVENTF_LEFTUP)});
+    if (!MoveTo(screen))
+        return false;
+    const Absolute to = AbsoluteOf(screen);
+    return Send(std::array{MouseInput(At | MOUSEEVENTF_LEFTUP, to.X, to.Y)});
 }
 
 bool DoubleClickAt(POINT screen)

@@ -12,10 +12,10 @@
 bool ClickAt(POINT screen);
 
 // The left button pressed at a point, moved to others while held, and
-// released where the pointer is then.
+// released at the last of them.
 bool PressAt(POINT screen);
 bool MoveTo(POINT screen);
-bool Release();
+bool ReleaseAt(POINT screen);
 
 // Two clicks at a point, quick enough to make a double-click.
 bool DoubleClickAt(POINT screen);
