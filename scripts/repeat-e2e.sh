@@ -46,7 +46,7 @@ for run in $(seq "$runs"); do
     chmod 666 "$MORVELLA_WINE_LOG"
     started=$(date +%s)
     status=0
-    ctest --preset win64 -L e2e >"$dir/ctest.log" 2>&1 || status=$?
+    ctest --preset win64 -L e2e -j2 >"$dir/ctest.log" 2>&1 || status=$?
     mv build/win64/test-results/e2e.*.xml "$dir/" 2>/dev/null || true
     echo "run $run of $runs: $([ $status -eq 0 ] && echo passed || echo FAILED)," \
         "$(($(date +%s) - started)) s, $(wc -l <"$MORVELLA_WINE_LOG") Wine starts, load $(cut -d' ' -f1 /proc/loadavg)"

@@ -2,13 +2,14 @@
 # Runs the read-only executable directory case as an unprivileged user with a
 # Wine prefix of its own: root writes wherever it likes, so as root the case
 # could not fail. The prefix is made once and kept for later runs, in /tmp,
-# which that user can reach wherever the build lies.
-# Usage: readonly-exe-dir.sh E2E_TESTS_EXE MORVELLA_EXE DISPLAY_FILE XML_REPORT
+# which that user can reach wherever the build lies. The case only posts
+# messages, so the prefix uses Wine's null display driver and needs no X
+# server: it runs beside the cases that share the display.
+# Usage: readonly-exe-dir.sh E2E_TESTS_EXE MORVELLA_EXE XML_REPORT
 set -eu
 driver=$1
 picker=$2
-display=":$(cat "$3")"
-report=$4
+report=$3
 prefix_setup=$(cd "$(dirname "$0")/../harness" && pwd)/wine-prefix.sh
 
 as_user=
@@ -31,7 +32,7 @@ chmod 555 "$work/exe dir"
 
 windows_path() { echo "Z:$1" | tr / '\\'; }
 in_prefix() {
-    $as_user env -i PATH="$PATH" HOME="$home" WINEPREFIX="$home/prefix" DISPLAY="$display" \
+    $as_user env -i PATH="$PATH" HOME="$home" WINEPREFIX="$home/prefix" MORVELLA_WINE_GRAPHICS=null \
         LANG=C.UTF-8 LC_ALL=C.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" \
         MORVELLA_WINE_LOG="${MORVELLA_WINE_LOG:-}" MORVELLA_READONLY_DIR="$(windows_path "$work/exe dir")" "$@"
 }

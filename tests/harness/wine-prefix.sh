@@ -17,7 +17,7 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 
 quiet() { "$@" </dev/null >/dev/null 2>&1; }
 started() {
-    [ -z "${MORVELLA_WINE_LOG:-}" ] || echo "$(date +%T) $WINEPREFIX: $*" 2>/dev/null >>"$MORVELLA_WINE_LOG" || true
+    [ -z "${MORVELLA_WINE_LOG:-}" ] || printf '%s %s: %s\n' "$(date +%T)" "$WINEPREFIX" "$*" 2>/dev/null >>"$MORVELLA_WINE_LOG" || true
     quiet "$@"
 }
 
