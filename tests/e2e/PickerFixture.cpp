@@ -63,7 +63,16 @@ std::optional<LRESULT> PickerFixture::AskCalendar(UINT message, WPARAM wParam) c
 
 void PickerFixture::Settle() const
 {
-    ASSERT_TRUE(Query(FWindow, WM_NULL)) << "the window does not answer";
+    const auto asked = steady_clock::now();
+    const std::optional<LRESULT> answer = Query(FWindow, WM_NULL);
+    if (answer)
+        return;
+    const DWORD error = GetLastError();
+    const auto waited = duration_cast<milliseconds>(steady_clock::now() - asked).count();
+    const std::optional<DWORD> exitCode = FProcess->WaitForExit(milliseconds(0));
+    FAIL() << "the window does not answer: error " << error << " after " << waited << " ms; the window "
+           << (IsWindow(FWindow) ? "exists" : "is gone") << (IsHungAppWindow(FWindow) ? " and hangs" : "")
+           << "; the picker " << (exitCode ? "ended with exit code " + std::to_string(*exitCode) : std::string("runs"));
 }
 
 void PickerFixture::ClickDay(CalendarDay day)
