@@ -218,16 +218,16 @@ TEST_F(CalendarInput, WheelMovesAMonthPerNotchAndAddsUpSmallSteps)
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_TRUE(MoveTo(CentreOnScreen(FCalendar)));
     const year_month_day month = FToday.year() / FToday.month() / 1;
-    ASSERT_TRUE(TurnWheel(-WHEEL_DELTA));
+    ASSERT_NO_FATAL_FAILURE(Wheel(-WHEEL_DELTA));
     ASSERT_TRUE(ShowsPeriod(DayOf(month + months{1}))) << "towards the user: on";
-    ASSERT_TRUE(TurnWheel(WHEEL_DELTA));
+    ASSERT_NO_FATAL_FAILURE(Wheel(WHEEL_DELTA));
     ASSERT_TRUE(ShowsPeriod(DayOf(month)));
     for (int step = 0; step < 3; ++step)
-        ASSERT_TRUE(TurnWheel(WHEEL_DELTA / 3));
+        ASSERT_NO_FATAL_FAILURE(Wheel(WHEEL_DELTA / 3));
     ASSERT_TRUE(ShowsPeriod(DayOf(month - months{1}))) << "three thirds of a notch";
     ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_UP}));
     ASSERT_TRUE(ShowsView(CalendarYearView));
-    ASSERT_TRUE(TurnWheel(-2 * WHEEL_DELTA));
+    ASSERT_NO_FATAL_FAILURE(Wheel(-2 * WHEEL_DELTA));
     ASSERT_TRUE(ShowsPeriod(DayOf(((month - months{1}).year() + years{2}) / January / 1))) << "a year per notch";
     ASSERT_NO_FATAL_FAILURE(ExpectNothingPicked());
 }

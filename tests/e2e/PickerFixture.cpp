@@ -130,6 +130,12 @@ void PickerFixture::Type(std::wstring_view text)
     ASSERT_TRUE(TypeText(text));
 }
 
+void PickerFixture::Wheel(int delta)
+{
+    ASSERT_NO_FATAL_FAILURE(BringToFront());
+    ASSERT_TRUE(TurnWheel(delta));
+}
+
 HWND PickerFixture::Focused() const
 {
     GUITHREADINFO gui{};

@@ -61,6 +61,9 @@ protected:
     // Types the keys one after another, or the characters, in the foreground.
     void Type(std::initializer_list<WORD> virtualKeys);
     void Type(std::wstring_view text);
+    // Turns the wheel, in the foreground as keys: the wheel goes to the
+    // focused control, which a window just shown may not have yet.
+    void Wheel(int delta);
     // The control with the keyboard focus in the picker's thread.
     HWND Focused() const;
     // Where the picker's activation and focus are, and which window is in the
