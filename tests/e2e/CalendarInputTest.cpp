@@ -219,9 +219,9 @@ TEST_F(CalendarInput, WheelMovesAMonthPerNotchAndAddsUpSmallSteps)
     ASSERT_TRUE(MoveTo(CentreOnScreen(FCalendar)));
     const year_month_day month = FToday.year() / FToday.month() / 1;
     ASSERT_NO_FATAL_FAILURE(Wheel(-WHEEL_DELTA));
-    ASSERT_TRUE(ShowsPeriod(DayOf(month + months{1}))) << "towards the user: on";
+    ASSERT_TRUE(ShowsPeriod(DayOf(month + months{1}))) << "towards the user: on; " << FocusState();
     ASSERT_NO_FATAL_FAILURE(Wheel(WHEEL_DELTA));
-    ASSERT_TRUE(ShowsPeriod(DayOf(month)));
+    ASSERT_TRUE(ShowsPeriod(DayOf(month))) << FocusState();
     for (int step = 0; step < 3; ++step)
         ASSERT_NO_FATAL_FAILURE(Wheel(WHEEL_DELTA / 3));
     ASSERT_TRUE(ShowsPeriod(DayOf(month - months{1}))) << "three thirds of a notch";
