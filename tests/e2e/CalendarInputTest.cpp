@@ -216,7 +216,6 @@ TEST_F(CalendarInput, EscOnAFormatOptionClosesAsTheCloseButton)
 TEST_F(CalendarInput, WheelMovesAMonthPerNotchAndAddsUpSmallSteps)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_TRUE(MoveTo(CentreOnScreen(FCalendar)));
     const year_month_day month = FToday.year() / FToday.month() / 1;
     ASSERT_NO_FATAL_FAILURE(Wheel(-WHEEL_DELTA));
     ASSERT_TRUE(ShowsPeriod(DayOf(month + months{1}))) << "towards the user: on; " << FocusState();

@@ -133,7 +133,10 @@ void PickerFixture::Type(std::wstring_view text)
 void PickerFixture::Wheel(int delta)
 {
     ASSERT_NO_FATAL_FAILURE(BringToFront());
-    ASSERT_TRUE(TurnWheel(delta));
+    // The turn carries its point: under Wine a late pointer motion of an
+    // earlier move can put the pointer back, over another control, between
+    // a move and a turn that goes wherever the pointer is.
+    ASSERT_TRUE(TurnWheelAt(CentreOnScreen(FCalendar), delta));
 }
 
 HWND PickerFixture::Focused() const

@@ -61,8 +61,7 @@ protected:
     // Types the keys one after another, or the characters, in the foreground.
     void Type(std::initializer_list<WORD> virtualKeys);
     void Type(std::wstring_view text);
-    // Turns the wheel, in the foreground as keys: the wheel goes to the
-    // focused control, which a window just shown may not have yet.
+    // Turns the wheel over the calendar, with the window in the foreground.
     void Wheel(int delta);
     // The control with the keyboard focus in the picker's thread.
     HWND Focused() const;

@@ -110,9 +110,12 @@ bool DoubleClickAt(POINT screen)
                            MouseInput(At | MOUSEEVENTF_LEFTDOWN, to.X, to.Y), MouseInput(At | MOUSEEVENTF_LEFTUP, to.X, to.Y)});
 }
 
-bool TurnWheel(int delta)
+bool TurnWheelAt(POINT screen, int delta)
 {
-    INPUT input = MouseInput(MOUSEEVENTF_WHEEL);
+    if (!MoveTo(screen))
+        return false;
+    const Absolute to = AbsoluteOf(screen);
+    INPUT input = MouseInput(At | MOUSEEVENTF_WHEEL, to.X, to.Y);
     input.mi.mouseData = static_cast<DWORD>(delta);
     return Send(std::array{input});
 }

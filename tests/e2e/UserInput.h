@@ -20,8 +20,9 @@ bool ReleaseAt(POINT screen);
 // Two clicks at a point, quick enough to make a double-click.
 bool DoubleClickAt(POINT screen);
 
-// Turns the wheel by delta (WHEEL_DELTA a notch, positive away from the user).
-bool TurnWheel(int delta);
+// Turns the wheel by delta (WHEEL_DELTA a notch, positive away from the user)
+// with the pointer at a point that the turn carries, as a press does.
+bool TurnWheelAt(POINT screen, int delta);
 
 // Presses the keys in order and releases them in reverse, as a chord such as Shift+Tab.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
