@@ -134,10 +134,8 @@ TEST_F(CalendarInput, EnterOnTheSelectedDayAgainAfterAFailedWriteWritesThatDay)
     const year_month_day tomorrow{sys_days{FToday} + days{1}};
     ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
     ASSERT_TRUE(Focuses(DayOf(tomorrow)));
-    // Under Wine without a window manager, an X focus event that Wine reads
-    // late (the box long gone) can deactivate the whole window again just
-    // after the picker gave the calendar its focus back; Windows does no
-    // such thing. So the focus's return is seen as it happens.
+    // The focus's return is seen in the focus events, which name the control
+    // the picker gave it to when the box closed.
     FocusEvents focusEvents(FWindow);
     ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
     ASSERT_NO_FATAL_FAILURE(FailOnceThenClearTheCause());

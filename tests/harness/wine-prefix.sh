@@ -9,6 +9,11 @@
 # With MORVELLA_WINE_LOG naming a file, each Wine start adds a line to it.
 # With MORVELLA_WINE_GRAPHICS=null the prefix's desktop uses Wine's null
 # display driver: its programs create windows that no X server shows.
+# With MORVELLA_WINE_DESKTOP=WIDTHxHEIGHT its programs show in one Wine
+# desktop window of that size, where Wine alone decides which window is
+# active, as Windows does. On the bare X server Wine also follows the X
+# focus, whose events can arrive late: one read after Wine gave the focus
+# back to a window deactivated it again, and a key sent meanwhile was lost.
 set -eu
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine derives the Windows locale from these; pinned so a test's registry
@@ -37,6 +42,13 @@ if [ -n "${MORVELLA_WINE_GRAPHICS:-}" ] && [ ! -f "$WINEPREFIX/.morvella-graphic
     quiet wineserver -k
     quiet wineserver -w
     touch "$WINEPREFIX/.morvella-graphics-$MORVELLA_WINE_GRAPHICS"
+fi
+if [ -n "${MORVELLA_WINE_DESKTOP:-}" ] && [ ! -f "$WINEPREFIX/.morvella-desktop-$MORVELLA_WINE_DESKTOP" ]; then
+    started wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+    started wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$MORVELLA_WINE_DESKTOP" /f
+    quiet wineserver -k
+    quiet wineserver -w
+    touch "$WINEPREFIX/.morvella-desktop-$MORVELLA_WINE_DESKTOP"
 fi
 # Declines when a server is running already, which is as good.
 if quiet wineserver -p; then
