@@ -63,9 +63,12 @@ std::optional<LRESULT> PickerFixture::AskCalendar(UINT message, WPARAM wParam) c
 
 void PickerFixture::Settle() const
 {
+    // The whole wait of a cold start, and no verdict of "hung": the system
+    // calls a thread hung that has not read its queue for 5 s, which a picker
+    // just started on a loaded machine may not have done yet.
     const auto asked = steady_clock::now();
-    const std::optional<LRESULT> answer = Query(FWindow, WM_NULL);
-    if (answer)
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(FWindow, WM_NULL, 0, 0, SMTO_ERRORONEXIT, static_cast<UINT>(DefaultTimeout.count()), &answer))
         return;
     const DWORD error = GetLastError();
     const auto waited = duration_cast<milliseconds>(steady_clock::now() - asked).count();
