@@ -2,6 +2,7 @@
 
 #include "tests/e2e/WindowQueries.h"
 
+#include <cstdio>
 #include <stdexcept>
 #include <string>
 
@@ -14,8 +15,22 @@ PickerProcess::PickerProcess(const std::filesystem::path& exe, const std::filesy
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION started{};
-    if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        workingDirectory.c_str(), &startup, &started))
+    const auto create = [&] {
+        return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                              workingDirectory.c_str(), &startup, &started);
+    };
+    // Wine fails a start with ERROR_INTERNAL_ERROR when the new process ended
+    // with code 0 before its loader reported the start done (seen once in
+    // about 8,000 starts on a loaded machine); the picker ends with 0 only
+    // after a pick, long after its start. Such a start is made once more, and
+    // said so; any other failure, or a second one, ends the case.
+    bool created = create();
+    if (!created && GetLastError() == ERROR_INTERNAL_ERROR) {
+        std::fprintf(stderr, "The system could not start %ls (error %ld); starting it once more.\n", exe.c_str(),
+                     static_cast<long>(ERROR_INTERNAL_ERROR));
+        created = create();
+    }
+    if (!created)
         throw std::runtime_error("CreateProcessW failed with " + std::to_string(GetLastError()));
     CloseHandle(started.hThread);
     FProcess.reset(started.hProcess);
