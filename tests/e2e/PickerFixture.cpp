@@ -118,28 +118,7 @@ void PickerFixture::BringToFront() const
 void PickerFixture::Press(std::initializer_list<WORD> virtualKeys)
 {
     ASSERT_NO_FATAL_FAILURE(BringToFront());
-    if (virtualKeys.size() < 2) {
-        ASSERT_TRUE(PressKeys(virtualKeys));
-        return;
-    }
-    // A chord: the first keys are held while the last one is pressed. Under
-    // Wine a window's activation sets Ctrl, Shift and Alt to what the X server
-    // holds, which never sees sent keys; read late, that drops a held key. So
-    // they are held until the window has handled everything before and the
-    // system still holds them down.
-    const std::vector<WORD> held(virtualKeys.begin(), virtualKeys.end() - 1);
-    const auto allDown = [&] { return std::ranges::all_of(held, [](WORD key) { return GetAsyncKeyState(key) < 0; }); };
-    ASSERT_TRUE(WaitUntil([&] {
-        for (const WORD key : held) {
-            if (GetAsyncKeyState(key) >= 0)
-                KeyDown(key);
-        }
-        return Query(FWindow, WM_NULL) && allDown();
-    })) << "the held keys do not stay down";
-    const bool pressed = PressKeys({*(virtualKeys.end() - 1)});
-    for (auto key = held.rbegin(); key != held.rend(); ++key)
-        KeyUp(*key);
-    ASSERT_TRUE(pressed);
+    ASSERT_TRUE(PressKeys(virtualKeys));
 }
 
 void PickerFixture::Type(std::initializer_list<WORD> virtualKeys)

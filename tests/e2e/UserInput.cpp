@@ -130,16 +130,6 @@ bool PressKeys(std::initializer_list<WORD> virtualKeys)
     return Send(std::move(inputs));
 }
 
-bool KeyDown(WORD virtualKey)
-{
-    return Send(std::array{KeyInput(virtualKey, 0)});
-}
-
-bool KeyUp(WORD virtualKey)
-{
-    return Send(std::array{KeyInput(virtualKey, KEYEVENTF_KEYUP)});
-}
-
 bool TypeKeys(std::initializer_list<WORD> virtualKeys)
 {
     std::vector<INPUT> inputs;

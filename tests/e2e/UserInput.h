@@ -27,10 +27,6 @@ bool TurnWheelAt(POINT screen, int delta);
 // Presses the keys in order and releases them in reverse, as a chord such as Shift+Tab.
 bool PressKeys(std::initializer_list<WORD> virtualKeys);
 
-// One key pressed down, or let go.
-bool KeyDown(WORD virtualKey);
-bool KeyUp(WORD virtualKey);
-
 // Presses and releases each key in turn, as typing does.
 bool TypeKeys(std::initializer_list<WORD> virtualKeys);
 
