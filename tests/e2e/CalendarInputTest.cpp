@@ -80,9 +80,15 @@ protected:
         return OnScreen(AskCalendar(CVM_GETPARTPOINT, static_cast<WPARAM>(part)));
     }
 
-    bool ShowsView(LRESULT view) const
+    // A failure says where the calendar stands, so a key that went elsewhere
+    // or arrived without its Ctrl shows which.
+    testing::AssertionResult ShowsView(LRESULT view) const
     {
-        return WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; });
+        if (WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; }))
+            return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "view " << testing::PrintToString(AskCalendar(CVM_GETVIEWMODE))
+                                           << ", focused day " << testing::PrintToString(AskCalendar(CVM_GETFOCUSEDDAY))
+                                           << " (today " << DayOf(FToday) << "); " << FocusState();
     }
     bool ShowsPeriod(CalendarDay start) const
     {
