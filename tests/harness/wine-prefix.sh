@@ -13,7 +13,7 @@
 # desktop window of that size, where Wine alone decides which window is
 # active, as Windows does. On the bare X server Wine also follows the X
 # focus, whose events can arrive late: one read after Wine gave the focus
-# back to a window deactivated it again, and a key sent meanwhile was lost.
+# back to a window can deactivate it again, and a key sent meanwhile is lost.
 set -eu
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine derives the Windows locale from these; pinned so a test's registry

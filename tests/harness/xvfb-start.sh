@@ -21,6 +21,7 @@ fi
 # in too; without TCP only this machine can connect.
 pending="$display_file.pending"
 rm -f "$pending"
+# The screen's size is also the Wine desktop's (MORVELLA_WINE_DESKTOP in tests/e2e).
 setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
     3>"$pending" </dev/null >/dev/null 2>&1 &
 echo $! >"$pid_file"
