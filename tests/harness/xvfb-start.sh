@@ -14,6 +14,29 @@ fi
 # A server left over from an interrupted run would hold its display for nothing.
 "$(dirname "$0")/xvfb-stop.sh" "$display_file" "$pid_file"
 
+# A keyboard without Ctrl and Shift. Wine sets its Ctrl and Shift to the X
+# keyboard's whenever one of its windows gets the X focus or the pointer; the
+# tests press keys through SendInput, which X never sees, so such an update in
+# the middle of a chord (the picker's first focus events come late on a busy
+# machine) would release the chord's Ctrl. With no X key for them, Wine leaves
+# them alone. The system's layout files stay as they are; only the server's
+# copy of the PC keys differs.
+system_xkb=/usr/share/X11/xkb
+xkb="$display_file.xkb"
+rm -rf "$xkb"
+mkdir -p "$xkb/symbols"
+for entry in "$system_xkb"/*; do
+    [ "${entry##*/}" = symbols ] || ln -s "$entry" "$xkb/"
+done
+for entry in "$system_xkb"/symbols/*; do
+    [ "${entry##*/}" = pc ] || ln -s "$entry" "$xkb/symbols/"
+done
+sed -E 's/\[[[:space:]]*(Shift|Control)_[LR][[:space:]]*\]/[ VoidSymbol ]/' "$system_xkb/symbols/pc" >"$xkb/symbols/pc"
+if [ "$(grep -c VoidSymbol "$xkb/symbols/pc")" -ne 4 ]; then
+    echo "$system_xkb/symbols/pc no longer names the four Ctrl and Shift keys as expected" >&2
+    exit 1
+fi
+
 # -displayfd makes the server pick a free display and write its number to
 # that descriptor once it accepts connections. Detached from every stream of
 # ctest's, or ctest would wait for the server to end.
@@ -22,7 +45,7 @@ fi
 pending="$display_file.pending"
 rm -f "$pending"
 # The screen's size is also the Wine desktop's (MORVELLA_WINE_DESKTOP in tests/e2e).
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac \
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -ac -xkbdir "$xkb" \
     3>"$pending" </dev/null >/dev/null 2>&1 &
 echo $! >"$pid_file"
 

@@ -19,3 +19,4 @@ if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
     kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
 fi
 rm -f "$pid_file"
+rm -rf "$display_file.xkb"
