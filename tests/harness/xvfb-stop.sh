@@ -6,10 +6,9 @@ display_file=$1
 pid_file=$2
 
 rm -f "$display_file"
-[ -f "$pid_file" ] || exit 0
-pid=$(cat "$pid_file")
+pid=$(cat "$pid_file" 2>/dev/null || true)
 # Only our own server: the id may have been reused since.
-if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
+if [ -n "$pid" ] && [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
     kill "$pid"
     tries=0
     while kill -0 "$pid" 2>/dev/null && [ $tries -lt 100 ]; do
@@ -18,5 +17,5 @@ if [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = Xvfb ]; then
     done
     kill -0 "$pid" 2>/dev/null && kill -9 "$pid"
 fi
-rm -f "$pid_file"
-rm -rf "$display_file.xkb"
+# The keyboard's layout copy too, also when the start stopped before the server.
+rm -rf "$pid_file" "$display_file.xkb"
