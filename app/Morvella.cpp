@@ -1,4 +1,5 @@
 #include "toolkit/Application.h"
+#include "toolkit/NewerWindows.h"
 #include "ui/Unit1.h"
 
 #ifdef MORVELLA_TEST_HOOKS
@@ -9,7 +10,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     // Before anything loads a DLL at run time: from the system directory only,
     // never one planted beside the exe or in the working directory.
-    SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    LoadLibrariesFromSystemOnly();
     try {
         Application->Initialize();
         Application->MainFormOnTaskBar = true;

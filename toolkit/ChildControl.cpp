@@ -1,6 +1,7 @@
 #include "toolkit/ChildControl.h"
 
 #include "platform/Dpi.h"
+#include "toolkit/NewerWindows.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ UINT UsableDpi(UINT dpi) noexcept { return dpi ? dpi : DesignDpi; }
 }
 
 TChildControl::TChildControl(HWND parent, const RECT& designBounds) noexcept
-    : FDesignBounds(designBounds), FDpi(UsableDpi(parent ? GetDpiForWindow(parent) : 0))
+    : FDesignBounds(designBounds), FDpi(UsableDpi(parent ? WindowDpi(parent) : 0))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "calendar/Contrast.h"
 #include "platform/Dpi.h"
+#include "toolkit/NewerWindows.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace {
 
 int BorderMetric(int metric, unsigned dpi)
 {
-    return std::max({GetSystemMetricsForDpi(metric, dpi), ScaleToDpi(GetSystemMetricsForDpi(metric, DesignDpi), dpi), 1});
+    return std::max({SystemMetricAtDpi(metric, dpi), ScaleToDpi(SystemMetricAtDpi(metric, DesignDpi), dpi), 1});
 }
 
 Colour SystemColour(int index)

@@ -25,7 +25,7 @@ public:
     using LocalClock = std::function<TDateTime()>;
 
     // Creates the child control. designBounds are 96-dpi pixels in the parent's client area;
-    // the control scales them, and its fonts' heights, with GetDpiForWindow(parent).
+    // the control scales them, and its fonts' heights, with the parent's DPI (WindowDpi).
     TCalendarView(HWND parent, int controlId, const RECT& designBounds, const CalendarFontHeights& fontHeights,
                   LocalClock clock = Now);
 

@@ -2,6 +2,7 @@
 
 #include "calendar/win32/CalendarProbeMessages.h"
 #include "platform/Dpi.h"
+#include "toolkit/NewerWindows.h"
 #include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,53 @@ RECT Suggestion(HWND window, UINT from, UINT to)
             r.top + MulDiv(r.bottom - r.top, static_cast<int>(to), static_cast<int>(from))};
 }
 
+// The client area, every control's bounds and every font are the design's at dpi.
+void ExpectDesignAt(HWND window, UINT dpi)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(BoxOf(client), (Box{0, 0, ScaleToDpi(PickerDesign::ClientWidth, dpi),
+                                  ScaleToDpi(PickerDesign::ClientHeight, dpi)}));
+    ExpectFont(SendMessageW(window, WM_GETFONT, 0, 0), PickerDesign::FontHeight, dpi, "the window");
+
+    std::vector<int> seen;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        const int id = GetDlgCtrlID(child);
+        seen.push_back(id);
+        const PickerDesign::Control* design = DesignOf(id);
+        ASSERT_NE(design, nullptr) << "a control the design does not have: " << id;
+        RECT bounds{};
+        GetWindowRect(child, &bounds);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+        EXPECT_EQ(BoxOf(bounds), Designed(design->Bounds, dpi)) << "control " << id;
+        if (id != PickerDesign::Calendar.Id)
+            ExpectFont(SendMessageW(child, WM_GETFONT, 0, 0), PickerDesign::FontHeight, dpi,
+                       "option " + std::to_string(id));
+    }
+    EXPECT_EQ(seen.size(), 1 + PickerDesign::FormatButtons.size());
+
+    const HWND calendar = GetDlgItem(window, PickerDesign::Calendar.Id);
+    const std::pair<CalendarFont, int> calendarFonts[] = {
+        {CalendarDayFont, PickerDesign::CalendarFonts.Day},
+        {CalendarHeaderFont, PickerDesign::CalendarFonts.Header},
+        {CalendarWeekdayFont, PickerDesign::CalendarFonts.Weekday},
+    };
+    for (const auto& [part, height] : calendarFonts)
+        ExpectFont(SendMessageW(calendar, CVM_GETFONT, part, 0), height, dpi,
+                   "the calendar's font " + std::to_string(part));
+}
+
+// Moves the window to dpi as the system would, from the DPI it has now.
+void ChangeDpi(HWND window, UINT from, UINT to)
+{
+    RECT suggested = Suggestion(window, from, to);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(to, to), reinterpret_cast<LPARAM>(&suggested));
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.top, suggested.top);
+}
+
 }
 
 // The picker's window moved between monitors and back: after each change the
@@ -68,44 +116,117 @@ TEST(FormDpiChange, ClientAreaControlsAndFontsFollowTheDesign)
     UINT dpi = GetDpiForWindow(window);
     for (const UINT next : {96u, 144u, 120u, 96u}) {
         SCOPED_TRACE(std::to_string(dpi) + " -> " + std::to_string(next) + " dpi");
-        RECT suggested = Suggestion(window, dpi, next);
-        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next), reinterpret_cast<LPARAM>(&suggested));
+        ChangeDpi(window, dpi, next);
         dpi = next;
+        ExpectDesignAt(window, dpi);
+    }
+}
 
-        RECT frame{};
-        GetWindowRect(window, &frame);
-        EXPECT_EQ(frame.left, suggested.left);
-        EXPECT_EQ(frame.top, suggested.top);
-        RECT client{};
-        GetClientRect(window, &client);
-        EXPECT_EQ(BoxOf(client), (Box{0, 0, ScaleToDpi(PickerDesign::ClientWidth, dpi),
-                                      ScaleToDpi(PickerDesign::ClientHeight, dpi)}));
-        ExpectFont(SendMessageW(window, WM_GETFONT, 0, 0), PickerDesign::FontHeight, dpi, "the window");
+namespace {
 
-        std::vector<int> seen;
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            const int id = GetDlgCtrlID(child);
-            seen.push_back(id);
-            const PickerDesign::Control* design = DesignOf(id);
-            ASSERT_NE(design, nullptr) << "a control the design does not have: " << id;
-            RECT bounds{};
-            GetWindowRect(child, &bounds);
-            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-            EXPECT_EQ(BoxOf(bounds), Designed(design->Bounds, dpi)) << "control " << id;
-            if (id != PickerDesign::Calendar.Id)
-                ExpectFont(SendMessageW(child, WM_GETFONT, 0, 0), PickerDesign::FontHeight, dpi,
-                           "option " + std::to_string(id));
-        }
-        EXPECT_EQ(seen.size(), 1 + PickerDesign::FormatButtons.size());
+// A Windows that lacks some of the newer functions, for one case: the
+// look-ups are put back afterwards.
+class OlderWindows : public testing::Test {
+protected:
+    ~OlderWindows() override { NewerWindows() = FSaved; }
 
-        const HWND calendar = GetDlgItem(window, PickerDesign::Calendar.Id);
-        const std::pair<CalendarFont, int> calendarFonts[] = {
-            {CalendarDayFont, PickerDesign::CalendarFonts.Day},
-            {CalendarHeaderFont, PickerDesign::CalendarFonts.Header},
-            {CalendarWeekdayFont, PickerDesign::CalendarFonts.Weekday},
-        };
-        for (const auto& [part, height] : calendarFonts)
-            ExpectFont(SendMessageW(calendar, CVM_GETFONT, part, 0), height, dpi,
-                       "the calendar's font " + std::to_string(part));
+    NewerWindowsFunctions& Functions() { return NewerWindows(); }
+
+private:
+    NewerWindowsFunctions FSaved = NewerWindows();
+};
+
+UINT MonitorDpi = 0;
+
+HRESULT WINAPI FakeDpiForMonitor(HMONITOR, int, UINT* x, UINT* y)
+{
+    *x = *y = MonitorDpi;
+    return S_OK;
+}
+
+}
+
+// Windows 8.1: no per-monitor v2 functions, only the monitor's DPI from
+// shcore. The window starts at its monitor's DPI and follows a change.
+TEST_F(OlderWindows, EightPointOneTakesTheMonitorsDpi)
+{
+    Functions().GetDpiForWindow = nullptr;
+    Functions().AdjustWindowRectExForDpi = nullptr;
+    Functions().GetSystemMetricsForDpi = nullptr;
+    for (const UINT start : {96u, 144u}) {
+        SCOPED_TRACE("monitor at " + std::to_string(start) + " dpi");
+        MonitorDpi = start;
+        Functions().GetDpiForMonitor = FakeDpiForMonitor;
+        TForm1 form;
+        ExpectDesignAt(form.Handle(), start);
+        const UINT other = start == 96 ? 144 : 96;
+        ChangeDpi(form.Handle(), start, other);
+        ExpectDesignAt(form.Handle(), other);
+    }
+}
+
+// Windows 7: none of them, nor shcore. The window starts at the system's DPI
+// and still follows a change to any other.
+TEST_F(OlderWindows, SevenTakesTheSystemsDpi)
+{
+    Functions() = NewerWindowsFunctions{};
+    TForm1 form;
+    const UINT system = SystemDpi();
+    ExpectDesignAt(form.Handle(), system);
+    UINT dpi = system;
+    for (const UINT next : {144u, 96u}) {
+        SCOPED_TRACE(std::to_string(dpi) + " -> " + std::to_string(next) + " dpi");
+        ChangeDpi(form.Handle(), dpi, next);
+        dpi = next;
+        ExpectDesignAt(form.Handle(), dpi);
+    }
+}
+
+// At the system's DPI the fallbacks give what Windows 10 gives; at another,
+// metrics agree to a pixel of rounding, and the frame is the system's scaled
+// (a frame does not scale as Windows 10 scales it, which is why the form
+// measures its client area afterwards).
+TEST_F(OlderWindows, FramesAndMetricsScaleAsTheNewerFunctionsGiveThem)
+{
+    const NewerWindowsFunctions newer = Functions();
+    ASSERT_TRUE(newer.AdjustWindowRectExForDpi && newer.GetSystemMetricsForDpi)
+        << "compares with a Windows that has them";
+    Functions().AdjustWindowRectExForDpi = nullptr;
+    Functions().GetSystemMetricsForDpi = nullptr;
+    constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    const UINT system = SystemDpi();
+    RECT systemFrame{0, 0, 361, 439};
+    ASSERT_TRUE(newer.AdjustWindowRectExForDpi(&systemFrame, style, FALSE, WS_EX_CONTROLPARENT, system));
+    RECT got{0, 0, 361, 439};
+    ASSERT_TRUE(AdjustWindowRectToDpi(got, style, WS_EX_CONTROLPARENT, system));
+    EXPECT_EQ(BoxOf(got), BoxOf(systemFrame));
+    for (const UINT dpi : {96u, 144u}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        got = RECT{0, 0, 361, 439};
+        ASSERT_TRUE(AdjustWindowRectToDpi(got, style, WS_EX_CONTROLPARENT, dpi));
+        const auto scaled = [&](LONG edge) { return MulDiv(edge, static_cast<int>(dpi), static_cast<int>(system)); };
+        EXPECT_EQ(BoxOf(got), (Box{scaled(systemFrame.left), scaled(systemFrame.top),
+                                   361 + scaled(systemFrame.right - 361), 439 + scaled(systemFrame.bottom - 439)}));
+        for (const int metric : {SM_CXFOCUSBORDER, SM_CYFOCUSBORDER, SM_CXVSCROLL, SM_CYCAPTION})
+            EXPECT_NEAR(SystemMetricAtDpi(metric, dpi), newer.GetSystemMetricsForDpi(metric, dpi), 1) << metric;
+    }
+}
+
+// Without SetDefaultDllDirectories a system DLL is still loaded from the
+// system directory, by its full path.
+TEST_F(OlderWindows, SystemLibrariesComeFromTheSystemDirectory)
+{
+    wchar_t system[MAX_PATH] = {};
+    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+    for (const bool searchFlags : {true, false}) {
+        SCOPED_TRACE(searchFlags ? "with search flags" : "by full path");
+        if (!searchFlags)
+            Functions().SetDefaultDllDirectories = nullptr;
+        const HMODULE shcore = LoadSystemLibrary(L"shcore.dll");
+        ASSERT_NE(shcore, nullptr);
+        wchar_t path[MAX_PATH] = {};
+        ASSERT_GT(GetModuleFileNameW(shcore, path, MAX_PATH), 0u);
+        EXPECT_EQ(CompareStringOrdinal(path, static_cast<int>(wcslen(system)), system, -1, TRUE), CSTR_EQUAL) << path;
+        FreeLibrary(shcore);
     }
 }

@@ -1,0 +1,123 @@
+#include "toolkit/NewerWindows.h"
+
+#include "toolkit/GdiScope.h"
+
+#include <string>
+
+namespace {
+
+template <typename Function>
+void LookUp(Function& function, HMODULE module, const char* name) noexcept
+{
+    // Through void(*)(), the one cast of a function pointer that GCC takes as deliberate.
+    function = module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                      : nullptr;
+}
+
+// LOAD_LIBRARY_SEARCH_SYSTEM32 is understood wherever SetDefaultDllDirectories
+// exists; elsewhere only a full path keeps the search away from other folders.
+HMODULE LoadFromSystem(const wchar_t* name, bool searchFlagsKnown) noexcept
+{
+    if (searchFlagsKnown)
+        return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    try {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const UINT length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
+            if (length == 0)
+                return nullptr;
+            if (length < path.size()) {
+                path.resize(length);
+                break;
+            }
+            path.resize(length);
+        }
+        return LoadLibraryW((path + L"\\" + name).c_str());
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+NewerWindowsFunctions LookUpAll() noexcept
+{
+    NewerWindowsFunctions found{};
+    // Both are loaded with every program of the graphical subsystem.
+    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
+    LookUp(found.GetDpiForWindow, user32, "GetDpiForWindow");
+    LookUp(found.AdjustWindowRectExForDpi, user32, "AdjustWindowRectExForDpi");
+    LookUp(found.GetSystemMetricsForDpi, user32, "GetSystemMetricsForDpi");
+    LookUp(found.SetDefaultDllDirectories, kernel32, "SetDefaultDllDirectories");
+    // Only the fallback needs shcore: a newer Windows is spared loading it.
+    if (!found.GetDpiForWindow)
+        LookUp(found.GetDpiForMonitor, LoadFromSystem(L"shcore.dll", found.SetDefaultDllDirectories != nullptr),
+               "GetDpiForMonitor");
+    return found;
+}
+
+}
+
+NewerWindowsFunctions& NewerWindows()
+{
+    static NewerWindowsFunctions functions = LookUpAll();
+    return functions;
+}
+
+UINT SystemDpi() noexcept
+{
+    try {
+        const ScreenDc screen;
+        if (const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY); dpi > 0)
+            return static_cast<UINT>(dpi);
+    } catch (...) {
+    }
+    return USER_DEFAULT_SCREEN_DPI;
+}
+
+UINT WindowDpi(HWND window) noexcept
+{
+    const NewerWindowsFunctions& functions = NewerWindows();
+    if (functions.GetDpiForWindow)
+        return functions.GetDpiForWindow(window);
+    UINT x = 0, y = 0;
+    if (functions.GetDpiForMonitor &&
+        SUCCEEDED(functions.GetDpiForMonitor(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), 0, &x, &y)) && y)
+        return y;
+    return SystemDpi();
+}
+
+bool AdjustWindowRectToDpi(RECT& client, DWORD style, DWORD exStyle, UINT dpi) noexcept
+{
+    if (const auto adjust = NewerWindows().AdjustWindowRectExForDpi)
+        return adjust(&client, style, FALSE, exStyle, dpi);
+    RECT frame{};
+    if (!AdjustWindowRectEx(&frame, style, FALSE, exStyle))
+        return false;
+    const int from = static_cast<int>(SystemDpi());
+    const int to = static_cast<int>(dpi);
+    client.left += MulDiv(frame.left, to, from);
+    client.top += MulDiv(frame.top, to, from);
+    client.right += MulDiv(frame.right, to, from);
+    client.bottom += MulDiv(frame.bottom, to, from);
+    return true;
+}
+
+int SystemMetricAtDpi(int index, UINT dpi) noexcept
+{
+    if (const auto metric = NewerWindows().GetSystemMetricsForDpi)
+        return metric(index, dpi);
+    return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
+}
+
+void LoadLibrariesFromSystemOnly() noexcept
+{
+    if (const auto restrict = NewerWindows().SetDefaultDllDirectories)
+        restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
+    else
+        SetDllDirectoryW(L""); // takes at least the working directory out of the search
+}
+
+HMODULE LoadSystemLibrary(const wchar_t* name) noexcept
+{
+    return LoadFromSystem(name, NewerWindows().SetDefaultDllDirectories != nullptr);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <windows.h>
+
+// The functions of Windows releases after 7 SP1 that the program uses, looked
+// up at run time: a program that imports them does not even load on an
+// older Windows. Each one that is missing has its fallback below.
+struct NewerWindowsFunctions {
+    UINT(WINAPI* GetDpiForWindow)(HWND); // 10 1607
+    BOOL(WINAPI* AdjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT); // 10 1607
+    int(WINAPI* GetSystemMetricsForDpi)(int, UINT); // 10 1607
+    BOOL(WINAPI* SetDefaultDllDirectories)(DWORD); // 8, or 7 with KB2533623
+    HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*); // 8.1, shcore.dll
+};
+
+// Looked up once, on first use. A test sets entries to null, or to fakes, to
+// play an older Windows.
+NewerWindowsFunctions& NewerWindows();
+
+// The window's DPI: its own (per-monitor v2), else its monitor's (per-monitor
+// v1), else the system's.
+UINT WindowDpi(HWND window) noexcept;
+
+// The system's DPI, which the system metrics and frames of an older Windows
+// are measured at.
+UINT SystemDpi() noexcept;
+
+// The window rectangle around client for the style at dpi; an older Windows
+// computes the frame at the system's DPI, which is scaled to dpi.
+bool AdjustWindowRectToDpi(RECT& client, DWORD style, DWORD exStyle, UINT dpi) noexcept;
+
+// A system metric at dpi; an older Windows gives it at the system's DPI,
+// which is scaled to dpi.
+int SystemMetricAtDpi(int index, UINT dpi) noexcept;
+
+// From here on, DLLs that load at run time come from the system directory
+// only, never from beside the exe or the working directory.
+void LoadLibrariesFromSystemOnly() noexcept;
+
+// A DLL of the system directory, loaded from there whatever the search order.
+HMODULE LoadSystemLibrary(const wchar_t* name) noexcept;
