@@ -4,6 +4,8 @@
 #include "platform/win32/Unicode.h"
 #include "platform/Dpi.h"
 #include "toolkit/Font.h"
+#include "toolkit/NewerWindows.h"
+#include "toolkit/StartupShow.h"
 
 #include <utility>
 
@@ -43,7 +45,7 @@ TForm::TForm(std::string_view className, std::string_view caption, int designCli
                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr);
 
     // The DPI is known only once the window exists on its monitor.
-    const UINT dpi = GetDpiForWindow(Handle());
+    const UINT dpi = WindowDpi(Handle());
     FFont = CreateUiFont(FDesignFontHeight, dpi);
     SizeToDesign(dpi, std::nullopt);
 }
@@ -55,8 +57,8 @@ void TForm::SizeToDesign(UINT dpi, std::optional<POINT> topLeft)
 {
     const SIZE client{ScaleToDpi(FDesignClientWidth, dpi), ScaleToDpi(FDesignClientHeight, dpi)};
     RECT frame{0, 0, client.cx, client.cy};
-    if (!AdjustWindowRectExForDpi(&frame, FormStyle, FALSE, FormExStyle, dpi))
-        RaiseLastOSError("AdjustWindowRectExForDpi");
+    if (!AdjustWindowRectToDpi(frame, FormStyle, FormExStyle, dpi))
+        RaiseLastOSError("AdjustWindowRectEx");
     const POINT at = topLeft.value_or(POINT{});
     const UINT flags = SWP_NOZORDER | SWP_NOACTIVATE | (topLeft ? 0 : SWP_NOMOVE);
     SetWindowPos(Handle(), nullptr, at.x, at.y, frame.right - frame.left, frame.bottom - frame.top, flags);
@@ -69,7 +71,16 @@ void TForm::SizeToDesign(UINT dpi, std::optional<POINT> topLeft)
 
 void TForm::Show()
 {
-    ShowWindow(Handle(), SW_SHOWDEFAULT);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    const int command = FirstShowCommand(startup.dwFlags, startup.wShowWindow);
+    ShowWindow(Handle(), command);
+    // Windows may carry out the start-up info's state in place of the first
+    // ShowWindow's command (a hidden start hides); a second call is taken as given.
+    const bool minimised = command == SW_SHOWMINNOACTIVE;
+    if (!IsWindowVisible(Handle()) || IsZoomed(Handle()) || (IsIconic(Handle()) != FALSE) != minimised)
+        ShowWindow(Handle(), command);
     UpdateWindow(Handle());
 }
 
@@ -110,6 +121,15 @@ void TForm::Close()
     }
 }
 
+void TForm::Showing(bool runOnShow)
+{
+    // Focus marks show from the start, not only after the first key: a
+    // keyboard user must see where the focus is before pressing anything.
+    SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
+    if (runOnShow && OnShow)
+        OnShow();
+}
+
 void TForm::SaveFocus() noexcept
 {
     const HWND focused = GetFocus();
@@ -130,13 +150,20 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 {
     switch (message) {
     case WM_SHOWWINDOW:
-        // Focus marks show from the start, not only after the first key: a
-        // keyboard user must see where the focus is before pressing anything.
-        if (wParam)
-            SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-        // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
-        if (wParam && lParam == 0 && OnShow)
-            OnShow();
+        if (wParam) {
+            FShowingAnnounced = true;
+            // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
+            Showing(lParam == 0);
+        }
+        return false;
+    case WM_WINDOWPOSCHANGED:
+        // A window first shown minimised (or maximised) hears no
+        // WM_SHOWWINDOW: it is set up here then, so that it is ready when restored.
+        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) {
+            if (!FShowingAnnounced)
+                Showing(true);
+            FShowingAnnounced = false;
+        }
         return false;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
@@ -159,6 +186,12 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         RestoreFocus();
         result = 0;
         return true;
+    case WM_SYSCOMMAND:
+        // A minimise takes the focus away before the window hears it is
+        // inactive: remember it first, as dialogs do.
+        if ((wParam & 0xFFF0) == SC_MINIMIZE)
+            SaveFocus();
+        return false;
     case WM_SETFOCUS:
         RestoreFocus();
         result = 0;

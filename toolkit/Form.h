@@ -19,7 +19,8 @@ public:
     TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight,
           int designFontHeight);
 
-    // Shows the window in the way the process was started with.
+    // Shows the window as the starting program asked, as far as the picker
+    // can be of use that way (FirstShowCommand).
     void Show();
 
     // Moves to the suggested rectangle's corner, takes the design's client
@@ -46,6 +47,7 @@ protected:
 private:
     void SizeToDesign(UINT dpi, std::optional<POINT> topLeft);
     void Close();
+    void Showing(bool runOnShow);
     void SaveFocus() noexcept;
     void RestoreFocus() noexcept;
 
@@ -54,4 +56,6 @@ private:
     int FDesignFontHeight;
     UniqueFont FFont;
     HWND FFocused = nullptr;
+    // Between a WM_SHOWWINDOW and the move that makes the window visible.
+    bool FShowingAnnounced = false;
 };

@@ -43,7 +43,7 @@ void PickerFixture::SetUp()
 void PickerFixture::Start(std::wstring_view arguments)
 {
     FToday = LocalToday();
-    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), arguments);
+    FProcess.emplace(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), arguments, FShowWindow);
 }
 
 void PickerFixture::Launch(std::wstring_view arguments)

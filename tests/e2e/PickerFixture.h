@@ -94,6 +94,8 @@ protected:
     // lies (created with its parents), and which built exe is copied there.
     std::filesystem::path FExeSubdirectory = L"Morvella \u00fc\u65e5\u672c";
     std::string_view FBuiltExe = MORVELLA_EXE;
+    // How the start-up info asks the picker to show; nothing asks nothing.
+    std::optional<WORD> FShowWindow;
 
     HWND FWindow = nullptr;
     HWND FCalendar = nullptr;

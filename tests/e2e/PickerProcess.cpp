@@ -7,13 +7,17 @@
 #include <string>
 
 PickerProcess::PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory,
-                             std::wstring_view arguments)
+                             std::wstring_view arguments, std::optional<WORD> showWindow)
 {
     std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
     if (!arguments.empty())
         commandLine.append(L" ").append(arguments);
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (showWindow) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *showWindow;
+    }
     PROCESS_INFORMATION started{};
     const auto create = [&] {
         return CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,

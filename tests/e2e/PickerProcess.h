@@ -15,8 +15,9 @@
 // terminated, so that its directory can be removed.
 class PickerProcess {
 public:
+    // showWindow, when given, is what the start-up info asks for (STARTF_USESHOWWINDOW).
     PickerProcess(const std::filesystem::path& exe, const std::filesystem::path& workingDirectory,
-                  std::wstring_view arguments);
+                  std::wstring_view arguments, std::optional<WORD> showWindow = std::nullopt);
     ~PickerProcess();
     PickerProcess(const PickerProcess&) = delete;
     PickerProcess& operator=(const PickerProcess&) = delete;

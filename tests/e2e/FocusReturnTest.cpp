@@ -1,0 +1,68 @@
+#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/Waiting.h"
+
+// A window of the driver's own that takes the activation away from the picker.
+class OtherWindow {
+public:
+    OtherWindow()
+        : FWindow(CreateWindowExW(0, L"STATIC", L"other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100, nullptr,
+                                  nullptr, nullptr, nullptr))
+    {
+    }
+    ~OtherWindow() { DestroyWindow(FWindow); }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    HWND Handle() const { return FWindow; }
+
+private:
+    HWND FWindow;
+};
+
+// Windows' dialogs give the focus back to the control that had it when the
+// window comes back; so must the picker, or a keyboard user starts over.
+class PickerFocus : public PickerFixture {
+protected:
+    // The focus on the second format option, reached by the keyboard.
+    void FocusSecondOption()
+    {
+        ASSERT_NO_FATAL_FAILURE(Press({VK_TAB}));
+        ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbDefault); })) << FocusState();
+        ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+        ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbFormat2); })) << FocusState();
+    }
+    bool FocusBackOnSecondOption() const
+    {
+        return WaitUntil([&] { return Focused() == Control(rbFormat2); });
+    }
+};
+
+TEST_F(PickerFocus, ComesBackToTheOptionAfterAMinimiseAndRestore)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(FocusSecondOption());
+
+    ASSERT_TRUE(PostMessageW(FWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(FWindow) != FALSE; })) << "minimised";
+    ASSERT_TRUE(PostMessageW(FWindow, WM_SYSCOMMAND, SC_RESTORE, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsIconic(FWindow); })) << "restored";
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_TRUE(FocusBackOnSecondOption()) << FocusState();
+}
+
+TEST_F(PickerFocus, ComesBackToTheOptionWhenTheWindowIsActivatedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ASSERT_NO_FATAL_FAILURE(FocusSecondOption());
+
+    {
+        const OtherWindow other;
+        ASSERT_NE(other.Handle(), nullptr);
+        SetForegroundWindow(other.Handle());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Handle(); })) << FocusState();
+        ASSERT_TRUE(WaitUntil([&] { return Focused() == nullptr; })) << "the picker is inactive: " << FocusState();
+        SetForegroundWindow(FWindow);
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << FocusState();
+    }
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_TRUE(FocusBackOnSecondOption()) << FocusState();
+}
