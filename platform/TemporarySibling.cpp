@@ -18,17 +18,32 @@ bool ReadNumber(std::string_view& text, char delimiter, int base, Number& value)
     return true;
 }
 
-char HexDigit(unsigned value) { return "0123456789abcdef"[value & 15]; }
+std::string Hex(std::uint64_t value)
+{
+    std::string digits(16, '0');
+    for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[digits.size() - 1 - i] = "0123456789abcdef"[(value >> (4 * i)) & 15];
+    return digits;
+}
+
+// What follows the machine, or the file name's dot in the older form.
+std::optional<TemporarySibling> ParseRun(std::string_view rest)
+{
+    TemporarySibling sibling;
+    if (!ReadNumber(rest, '-', 10, sibling.Owner.Process) || !ReadNumber(rest, '-', 16, sibling.Owner.Started) ||
+        !ReadNumber(rest, '.', 10, sibling.Serial) || !rest.empty())
+        return std::nullopt;
+    return sibling;
+}
 
 }
 
-std::string TemporarySiblingName(std::string_view fileName, TemporaryOwner owner, std::uint32_t serial)
+std::string TemporarySiblingName(std::string_view fileName, const TemporaryOwner& owner, std::uint32_t serial)
 {
-    std::string started(16, '0');
-    for (std::size_t i = 0; i < started.size(); ++i)
-        started[started.size() - 1 - i] = HexDigit(static_cast<unsigned>(owner.Started >> (4 * i)));
-    return std::string(fileName) + "." + std::to_string(owner.Process) + "-" + started + "-" +
-           std::to_string(serial) + ".tmp";
+    std::string name = std::string(fileName) + ".";
+    if (owner.Machine)
+        name += Hex(*owner.Machine) + "-";
+    return name + std::to_string(owner.Process) + "-" + Hex(owner.Started) + "-" + std::to_string(serial) + ".tmp";
 }
 
 std::optional<TemporarySibling> ParseTemporarySibling(std::string_view fileName, std::string_view entryName)
@@ -40,12 +55,36 @@ std::optional<TemporarySibling> ParseTemporarySibling(std::string_view fileName,
         return std::nullopt;
     rest.remove_prefix(1);
     rest.remove_suffix(3); // leaves the "." that ends the serial
-    TemporarySibling sibling;
-    if (!ReadNumber(rest, '-', 10, sibling.Owner.Process) || !ReadNumber(rest, '-', 16, sibling.Owner.Started) ||
-        !ReadNumber(rest, '.', 10, sibling.Serial) || !rest.empty())
-        return std::nullopt;
+    std::optional<TemporarySibling> sibling = ParseRun(rest);
+    if (!sibling) {
+        std::uint64_t machine = 0;
+        if (!ReadNumber(rest, '-', 16, machine) || !(sibling = ParseRun(rest)))
+            return std::nullopt;
+        sibling->Owner.Machine = machine;
+    }
     // Only the exact spelling this code writes: no sign, case or zeros of another's.
-    if (TemporarySiblingName(fileName, sibling.Owner, sibling.Serial) != entryName)
+    if (TemporarySiblingName(fileName, sibling->Owner, sibling->Serial) != entryName)
         return std::nullopt;
     return sibling;
+}
+
+std::uint64_t MachineId(std::string_view machineName)
+{
+    // FNV-1a: stable across builds, processes and machines, unlike std::hash.
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (char c : machineName) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3;
+    }
+    return hash;
+}
+
+bool MayRemoveSibling(const TemporaryOwner& owner, std::chrono::seconds age, std::uint64_t thisMachine,
+                      bool (*isRunning)(const TemporaryOwner&))
+{
+    if (age >= PlainlyOld)
+        return true;
+    return owner.Machine == thisMachine && !isRunning(owner);
 }

@@ -6,6 +6,8 @@
 #include "platform/TemporarySibling.h"
 
 #include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -26,8 +28,8 @@ std::string FileNameOf(const std::string& path)
     return separator == std::string::npos ? path : path.substr(separator + 1);
 }
 
-// What a killed run left beside the file goes once that run is over; a
-// running one's is left alone, and so is every name of another form.
+// What a killed run of this machine left beside the file goes once that run
+// is over, and anything plainly old; every name of another form stays.
 void RemoveStaleSiblings(const std::string& path)
 {
     const std::string directory = TPath::GetDirectoryName(path);
@@ -36,10 +38,18 @@ void RemoveStaleSiblings(const std::string& path)
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(directory.empty() ? "." : directory.c_str()), &::closedir);
     if (!entries)
         return;
+    const std::uint64_t thisMachine = *ThisRun().Machine;
     while (const dirent* entry = ::readdir(entries.get())) {
         const auto sibling = ParseTemporarySibling(name, entry->d_name);
-        if (sibling && !IsRunning(sibling->Owner))
-            ::unlink(TemporarySiblingName(path, sibling->Owner, sibling->Serial).c_str());
+        if (!sibling)
+            continue;
+        const std::string siblingPath = TemporarySiblingName(path, sibling->Owner, sibling->Serial);
+        struct stat status{};
+        if (::stat(siblingPath.c_str(), &status) != 0)
+            continue;
+        const auto age = std::chrono::seconds(std::time(nullptr) - status.st_mtime);
+        if (MayRemoveSibling(sibling->Owner, age, thisMachine, IsRunning))
+            ::unlink(siblingPath.c_str());
     }
 }
 

@@ -24,11 +24,18 @@ std::uint64_t StartOf(const std::string& process)
     return 0;
 }
 
+std::uint64_t ThisMachine()
+{
+    char name[256] = {};
+    return MachineId(::gethostname(name, sizeof name - 1) == 0 ? name : "");
+}
+
 }
 
 TemporaryOwner ThisRun()
 {
-    return {static_cast<std::uint32_t>(::getpid()), StartOf("self")};
+    static const std::uint64_t machine = ThisMachine();
+    return {static_cast<std::uint32_t>(::getpid()), StartOf("self"), machine};
 }
 
 bool IsRunning(const TemporaryOwner& owner)

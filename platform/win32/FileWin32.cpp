@@ -11,6 +11,7 @@
 #include "platform/win32/UniqueHandle.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace {
 
@@ -36,8 +37,18 @@ namespace {
     throw EInOutError(CannotCreateFileMessage(path, SystemErrorText(error), "\r\n"));
 }
 
-// What a killed run left beside the file goes once that run is over; a
-// running one's is left alone, and so is every name of another form.
+std::chrono::seconds AgeOf(const FILETIME& written)
+{
+    FILETIME now{};
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](const FILETIME& t) {
+        return static_cast<long long>((std::uint64_t{t.dwHighDateTime} << 32) | t.dwLowDateTime);
+    };
+    return std::chrono::seconds((ticks(now) - ticks(written)) / 10'000'000);
+}
+
+// What a killed run of this machine left beside the file goes once that run
+// is over, and anything plainly old; every name of another form stays.
 void RemoveStaleSiblings(const std::string& path, const ReplacementNames& names)
 {
     WIN32_FIND_DATAW found{};
@@ -46,9 +57,11 @@ void RemoveStaleSiblings(const std::string& path, const ReplacementNames& names)
     if (!search)
         return;
     const std::string name = FileNameOf(path);
+    const std::uint64_t thisMachine = *ThisRun().Machine;
     do {
         const auto sibling = ParseTemporarySibling(name, Utf8FromWide(found.cFileName));
-        if (sibling && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !IsRunning(sibling->Owner))
+        if (sibling && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+            MayRemoveSibling(sibling->Owner, AgeOf(found.ftLastWriteTime), thisMachine, IsRunning))
             DeleteFileW(NamesForReplacing(path, sibling->Owner, sibling->Serial).Temporary.c_str());
     } while (FindNextFileW(search.get(), &found));
 }

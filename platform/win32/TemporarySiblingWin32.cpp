@@ -1,5 +1,6 @@
 #include "platform/TemporarySibling.h"
 
+#include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
 #include <windows.h>
@@ -14,11 +15,20 @@ std::uint64_t StartOf(HANDLE process)
     return (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
 }
 
+// The NetBIOS name, unique on its network, as every machine sharing a folder sees it.
+std::uint64_t ThisMachine()
+{
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
+    DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
+    return MachineId(GetComputerNameW(name, &length) ? Utf8FromWide(std::wstring_view(name, length)) : "");
+}
+
 }
 
 TemporaryOwner ThisRun()
 {
-    return {GetCurrentProcessId(), StartOf(GetCurrentProcess())};
+    static const std::uint64_t machine = ThisMachine();
+    return {GetCurrentProcessId(), StartOf(GetCurrentProcess()), machine};
 }
 
 bool IsRunning(const TemporaryOwner& owner)

@@ -6,16 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 TEST(TemporarySibling, NamesReadBackOnlyInTheirOwnForm)
 {
-    const TemporaryOwner owner{4294967295u, 0x01dc6d1e2f3a4b5cu};
+    const TemporaryOwner owner{4294967295u, 0x01dc6d1e2f3a4b5cu, 0x00a1b2c3d4e5f607u};
     const std::string name = TemporarySiblingName("settings.ini", owner, 7);
-    EXPECT_EQ(name, "settings.ini.4294967295-01dc6d1e2f3a4b5c-7.tmp");
+    EXPECT_EQ(name, "settings.ini.00a1b2c3d4e5f607-4294967295-01dc6d1e2f3a4b5c-7.tmp");
     const auto sibling = ParseTemporarySibling("settings.ini", name);
     ASSERT_TRUE(sibling);
     EXPECT_EQ(sibling->Owner, owner);
     EXPECT_EQ(sibling->Serial, 7u);
+
+    // What an older release wrote says nothing of the machine.
+    const auto older = ParseTemporarySibling("settings.ini", "settings.ini.12-01dc6d1e2f3a4b5c-7.tmp");
+    ASSERT_TRUE(older);
+    EXPECT_EQ(older->Owner, (TemporaryOwner{12, 0x01dc6d1e2f3a4b5cu, std::nullopt}));
 
     const std::string_view others[] = {
         "settings.ini",
@@ -31,9 +37,54 @@ TEST(TemporarySibling, NamesReadBackOnlyInTheirOwnForm)
         "xsettings.ini.12-01dc6d1e2f3a4b5c-7.tmp",
         "pickeddate.txt.12-01dc6d1e2f3a4b5c-7.tmp",
         "settings.ini12-01dc6d1e2f3a4b5c-7.tmp",
+        "settings.ini.a1b2c3d4e5f607-12-01dc6d1e2f3a4b5c-7.tmp",
+        "settings.ini.00A1B2C3D4E5F607-12-01dc6d1e2f3a4b5c-7.tmp",
+        "settings.ini.00a1b2c3d4e5f607-00a1b2c3d4e5f607-12-01dc6d1e2f3a4b5c-7.tmp",
+        "settings.ini.00a1b2c3d4e5f607-12-01dc6d1e2f3a4b5c.tmp",
     };
     for (const std::string_view other : others)
         EXPECT_FALSE(ParseTemporarySibling("settings.ini", other)) << other;
+}
+
+// Who may remove a sibling: a run on the machine that made it, once the
+// maker is over, and anyone once it is plainly old. On a folder that two
+// machines share, one never removes the other's temporary a moment before
+// its move, nor one whose name does not say the machine.
+TEST(TemporarySibling, OnlyThisMachinesFinishedRunsOrPlainlyOldOnesAreRemoved)
+{
+    using std::chrono::seconds;
+    constexpr std::uint64_t here = 0x1111, there = 0x2222;
+    const auto running = [](const TemporaryOwner&) { return true; };
+    const auto over = [](const TemporaryOwner&) { return false; };
+    const auto unasked = [](const TemporaryOwner&) -> bool { throw std::logic_error("asked about another machine"); };
+    const seconds young{1}, old = PlainlyOld, almostOld = PlainlyOld - seconds{1}, future{-3600};
+    struct Case {
+        std::optional<std::uint64_t> Machine;
+        seconds Age;
+        bool (*IsRunning)(const TemporaryOwner&);
+        bool Removed;
+    };
+    const Case cases[] = {
+        {here, young, over, true},         {here, young, running, false},      {here, almostOld, running, false},
+        {here, old, running, true},        {here, future, over, true},         {here, future, running, false},
+        {there, young, unasked, false},    {there, almostOld, unasked, false}, {there, old, unasked, true},
+        {there, future, unasked, false},   {std::nullopt, young, unasked, false},
+        {std::nullopt, old, unasked, true},
+    };
+    for (const Case& c : cases) {
+        const TemporaryOwner owner{12, 34, c.Machine};
+        EXPECT_EQ(MayRemoveSibling(owner, c.Age, here, c.IsRunning), c.Removed)
+            << (c.Machine ? std::to_string(*c.Machine) : "no machine") << ", " << c.Age.count() << " s old";
+    }
+}
+
+TEST(TemporarySibling, MachineNamesAreOneWhateverTheirCase)
+{
+    EXPECT_EQ(MachineId("desktop-7q"), MachineId("DESKTOP-7Q"));
+    EXPECT_NE(MachineId("DESKTOP-7Q"), MachineId("DESKTOP-7R"));
+    EXPECT_NE(MachineId(""), MachineId("A"));
+    EXPECT_EQ(ThisRun().Machine, ThisRun().Machine);
+    EXPECT_TRUE(ThisRun().Machine);
 }
 
 TEST(TemporarySibling, ThisRunIsRunningAndAReusedIdIsNot)
@@ -41,7 +92,7 @@ TEST(TemporarySibling, ThisRunIsRunningAndAReusedIdIsNot)
     const TemporaryOwner run = ThisRun();
     EXPECT_NE(run.Started, 0u);
     EXPECT_TRUE(IsRunning(run));
-    EXPECT_FALSE(IsRunning({run.Process, run.Started + 1}));
+    EXPECT_FALSE(IsRunning({run.Process, run.Started + 1, run.Machine}));
 }
 
 // A replacement tidies what a killed run left of the same file, and nothing else.
@@ -49,13 +100,15 @@ TEST(TemporarySibling, ReplacingRemovesOnlyTheLeftoversOfRunsThatAreOver)
 {
     TestDirectory dir("leftovers 残り");
     const TemporaryOwner run = ThisRun();
-    const TemporaryOwner over{run.Process, run.Started + 1};
+    const TemporaryOwner over{run.Process, run.Started + 1, run.Machine};
+    const TemporaryOwner elsewhere{run.Process, run.Started + 1, *run.Machine + 1};
     const std::string killed = TemporarySiblingName("settings.ini", over, 3);
     const std::string running = TemporarySiblingName("settings.ini", run, 4000000000u);
     const std::string otherFile = TemporarySiblingName("pickeddate.txt", over, 3);
+    const std::string otherMachine = TemporarySiblingName("settings.ini", elsewhere, 3);
     const std::vector<std::string> strangers = {"settings.ini.tmp", "settings.ini.1-2-3.tmp", "notes.txt",
                                                 "settings.ini.bak"};
-    for (const std::string& name : {killed, running, otherFile})
+    for (const std::string& name : {killed, running, otherFile, otherMachine})
         dir.Write(name, "[FormatConfig]\r\nSelected");
     for (const std::string& name : strangers)
         dir.Write(name, "keep");
@@ -63,7 +116,7 @@ TEST(TemporarySibling, ReplacingRemovesOnlyTheLeftoversOfRunsThatAreOver)
     TFile::WriteAllText(dir.File("settings.ini"), "[FormatConfig]\r\nSelectedFormat=Format2\r\n", TUTF8Encoding(false));
 
     std::vector<std::string> expected = strangers;
-    expected.insert(expected.end(), {running, otherFile, "settings.ini"});
+    expected.insert(expected.end(), {running, otherFile, otherMachine, "settings.ini"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.Entries(), expected);
     for (const std::string& name : strangers)

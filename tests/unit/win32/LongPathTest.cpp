@@ -46,7 +46,7 @@ void ExpectUsable(const std::wstring& name)
 // largest process id, start and serial included.
 TEST(LongPath, EveryDerivedNameOfExeFoldersFrom200To320Characters)
 {
-    const TemporaryOwner widest{4294967295u, 0xffffffffffffffffu};
+    const TemporaryOwner widest{4294967295u, 0xffffffffffffffffu, 0xffffffffffffffffu};
     const struct {
         std::string Root;
         std::string_view Separator;
