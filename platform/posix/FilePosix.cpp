@@ -11,6 +11,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <cstdlib>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,6 +54,28 @@ void RemoveStaleSiblings(const std::string& path)
     }
 }
 
+// The file that replacing path writes: path itself, or the file that a link
+// at path names, so that the link stays a link. A folder, or a link to one or
+// to nothing, is refused: there is no file to give the text to.
+std::string ReplacedFile(const std::string& path)
+{
+    struct stat status{};
+    if (::lstat(path.c_str(), &status) != 0)
+        return path;
+    if (S_ISDIR(status.st_mode))
+        ThrowCannotCreate(path, EISDIR);
+    if (!S_ISLNK(status.st_mode))
+        return path;
+    if (::stat(path.c_str(), &status) != 0)
+        ThrowCannotCreate(path, errno);
+    if (S_ISDIR(status.st_mode))
+        ThrowCannotCreate(path, EISDIR);
+    const std::unique_ptr<char, void (*)(void*)> named(::realpath(path.c_str(), nullptr), &std::free);
+    if (!named)
+        ThrowCannotCreate(path, errno);
+    return named.get();
+}
+
 // 0 or the errno of the failed write.
 int WriteAll(int fd, std::string_view bytes)
 {
@@ -78,19 +101,25 @@ bool TFile::Exists(const std::string& path)
 void TFile::WriteAllText(const std::string& path, std::string_view contents,
                          const TUTF8Encoding& encoding)
 {
-    RemoveStaleSiblings(path);
+    const std::string file = ReplacedFile(path);
+    struct stat kept{};
+    const bool existed = ::stat(file.c_str(), &kept) == 0;
+    RemoveStaleSiblings(file);
     static std::uint32_t serial = 0;
     const TemporaryOwner run = ThisRun();
     std::string temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
-        temporary = TemporarySiblingName(path, run, ++serial);
+        temporary = TemporarySiblingName(file, run, ++serial);
         fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             ThrowCannotCreate(path, errno);
     }
     if (fd < 0)
         ThrowCannotCreate(path, EEXIST);
+    // The move gives the file the temporary's permissions: those the user set stay.
+    if (existed)
+        ::fchmod(fd, kept.st_mode & 07777);
     PausePoint("temporary-created");
 
     int error = WriteAll(fd, encoding.GetPreamble());
@@ -99,7 +128,7 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     if (error == 0 && ::fsync(fd) != 0) error = errno;
     if (::close(fd) != 0 && error == 0) error = errno;
     PausePoint("temporary-flushed");
-    if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         ThrowCannotCreate(path, error);
