@@ -16,7 +16,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
         Application->MainFormOnTaskBar = true;
         Application->CreateForm(Form1);
 #ifdef MORVELLA_TEST_HOOKS
-        InjectRequestedFault();
+        InstallTestHooks();
 #endif
         Application->Run();
     } catch (const Exception& error) {

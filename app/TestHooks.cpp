@@ -1,5 +1,6 @@
 #include "app/TestHooks.h"
 
+#include "calendar/win32/CalendarProbe.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"
 
@@ -28,8 +29,9 @@ void FailPicks(std::function<void()> fault)
 
 }
 
-void InjectRequestedFault()
+void InstallTestHooks()
 {
+    InstallCalendarProbe(Form1->CalendarView1);
     const std::wstring fault = RequestedFault();
     if (fault == L"startup-exception")
         throw Exception("start-up fault");

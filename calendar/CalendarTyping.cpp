@@ -41,24 +41,29 @@ bool CanGrowInto(std::string_view digits, std::size_t width, int low, int high)
 
 CalendarTyping::CalendarTyping(TypingMonthNames names) : FNames(std::move(names)) {}
 
+bool CalendarTyping::TypedRun::Add(std::string_view character)
+{
+    if (Refused)
+        return false;
+    Typed += character;
+    Repeated = Repeated && character == First;
+    return true;
+}
+
 TypedResult CalendarTyping::Type(CalendarModel& model, std::string_view character, std::uint32_t time,
                                  std::chrono::milliseconds pause)
 {
-    if (!Continues(model, time, pause)) {
-        FTyped.clear();
-        FFirst = character;
-        FRepeated = true;
-        FRefused = false;
-        FStart = model.Focused();
-    }
+    bool kept = true;
+    if (Continues(model, time, pause))
+        kept = FRun->Add(character);
+    else
+        FRun.emplace(character, model.Focused());
     FTime = time;
     TypedResult result = TypedResult::StillRefused;
     // A refused number stays refused, so it needs no more room.
-    if (!FRefused) {
-        FTyped += character;
-        FRepeated = FRepeated && character == FFirst;
-        result = IsDigits(FTyped) ? TypeDigits(model) : TypeLetters(model);
-        FRefused = result == TypedResult::Refused;
+    if (kept) {
+        result = IsDigits(FRun->Typed) ? TypeDigits(model) : TypeLetters(model);
+        FRun->Refused = result == TypedResult::Refused;
     }
     FMode = model.Mode();
     FLeftAt = model.Focused();
@@ -69,24 +74,25 @@ bool CalendarTyping::Continues(const CalendarModel& model, std::uint32_t time, s
 {
     // Unsigned, so a clock that wrapped around since still gives the time between.
     const std::chrono::milliseconds since(static_cast<std::uint32_t>(time - FTime));
-    return FLeftAt != NoDate && model.Mode() == FMode && model.Focused() == FLeftAt && since <= pause;
+    return FRun && model.Mode() == FMode && model.Focused() == FLeftAt && since <= pause;
 }
 
 TDateTime CalendarTyping::Keeping(int year, unsigned month) const
 {
-    return EncodeDate(year, month, std::min(DecodeDate(FStart).Day, DaysInMonth(year, month)));
+    return EncodeDate(year, month, std::min(DecodeDate(FRun->Start).Day, DaysInMonth(year, month)));
 }
 
 TypedResult CalendarTyping::TypeDigits(CalendarModel& model) const
 {
-    const DecodedDate start = DecodeDate(FStart);
+    const std::string& typed = FRun->Typed;
+    const DecodedDate start = DecodeDate(FRun->Start);
     const int firstYear = DecodeDate(CalendarFirstDay).Year;
     const int lastYear = DecodeDate(CalendarLastDay).Year;
-    const std::size_t digits = FTyped.size();
-    const int value = digits <= YearDigits ? ValueOf(FTyped) : -1;
+    const std::size_t digits = typed.size();
+    const int value = digits <= YearDigits ? ValueOf(typed) : -1;
 
     TDateTime target = NoDate;
-    bool canGrow = CanGrowInto(FTyped, YearDigits, firstYear, lastYear);
+    bool canGrow = CanGrowInto(typed, YearDigits, firstYear, lastYear);
     if (digits == YearDigits && value >= firstYear && value <= lastYear)
         target = Keeping(value, start.Month);
     switch (model.Mode()) {
@@ -94,13 +100,13 @@ TypedResult CalendarTyping::TypeDigits(CalendarModel& model) const
         const int days = static_cast<int>(DaysInMonth(start.Year, start.Month));
         if (digits <= DayDigits && value >= 1 && value <= days)
             target = EncodeDate(start.Year, start.Month, static_cast<unsigned>(value));
-        canGrow = canGrow || CanGrowInto(FTyped, DayDigits, 1, days);
+        canGrow = canGrow || CanGrowInto(typed, DayDigits, 1, days);
         break;
     }
     case CalendarMode::Year:
         if (digits <= DayDigits && value >= 1 && value <= 12)
             target = Keeping(start.Year, static_cast<unsigned>(value));
-        canGrow = canGrow || CanGrowInto(FTyped, DayDigits, 1, 12);
+        canGrow = canGrow || CanGrowInto(typed, DayDigits, 1, 12);
         break;
     case CalendarMode::Decade:
         break;
@@ -125,13 +131,12 @@ TypedResult CalendarTyping::TypeLetters(CalendarModel& model) const
     // A first letter moves on from the focused month; the next ones narrow
     // the name down from there, so the month found stays while it fits.
     const unsigned focused = model.Month() - 1;
-    const bool first = FTyped.size() == FFirst.size();
-    std::optional<unsigned> month = find(FTyped, first ? focused + 1 : focused);
+    std::optional<unsigned> month = find(FRun->Typed, FRun->IsFirstCharacter() ? focused + 1 : focused);
     // The same letter again and again steps through the months it begins,
     // as in a list view.
-    if (!month && FRepeated)
-        month = find(FFirst, focused + 1);
-    if (month && model.FocusDay(Keeping(DecodeDate(FStart).Year, *month)))
+    if (!month && FRun->Repeated)
+        month = find(FRun->First, focused + 1);
+    if (month && model.FocusDay(Keeping(DecodeDate(FRun->Start).Year, *month)))
         return TypedResult::Moved;
     return TypedResult::Refused;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,17 +45,31 @@ public:
                      std::chrono::milliseconds pause);
 
 private:
+    // One number or name, from its first character to the next pause. Typed
+    // always begins with First and is First alone only while one character
+    // has been typed; Repeated holds while it is First again and again. Once
+    // Refused, it takes no more characters.
+    struct TypedRun {
+        TypedRun(std::string_view first, TDateTime start) : Typed(first), First(first), Start(start) {}
+
+        // False once refused: the character is not kept.
+        bool Add(std::string_view character);
+        bool IsFirstCharacter() const noexcept { return Typed.size() == First.size(); }
+
+        std::string Typed;
+        std::string First;
+        bool Repeated = true;
+        bool Refused = false;
+        TDateTime Start; // the focus before the run began
+    };
+
     bool Continues(const CalendarModel& model, std::uint32_t time, std::chrono::milliseconds pause) const;
     TypedResult TypeDigits(CalendarModel& model) const;
     TypedResult TypeLetters(CalendarModel& model) const;
     TDateTime Keeping(int year, unsigned month) const;
 
     TypingMonthNames FNames;
-    std::string FTyped;
-    std::string FFirst;
-    bool FRepeated = false; // every character so far is the first one again
-    bool FRefused = false;
-    TDateTime FStart = NoDate; // the focus before the typing began
+    std::optional<TypedRun> FRun;
     // Where the last character left the model, to tell when something else moved it.
     CalendarMode FMode = CalendarMode::Month;
     TDateTime FLeftAt = NoDate;

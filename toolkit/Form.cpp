@@ -50,6 +50,8 @@ TForm::TForm(std::string_view className, std::string_view caption, int designCli
     SizeToDesign(dpi, std::nullopt);
 }
 
+TForm::~TForm() { DestroyHandle(); }
+
 // The frame computed for a DPI may differ from the one the window gets (Wine
 // keeps the system's), so the client area is checked and the frame adjusted
 // by what is off: the client size is always the design's.

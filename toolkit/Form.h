@@ -18,6 +18,7 @@ public:
     // The font is Segoe UI of designFontHeight, the character height.
     TForm(std::string_view className, std::string_view caption, int designClientWidth, int designClientHeight,
           int designFontHeight);
+    ~TForm() override;
 
     // Shows the window as the starting program asked, as far as the picker
     // can be of use that way (FirstShowCommand).

@@ -1,11 +1,13 @@
 #include "toolkit/RadioButton.h"
 
+#include "platform/Exceptions.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Unicode.h"
 
 #include <commctrl.h>
 
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -35,13 +37,32 @@ TRadioButton::TRadioButton(HWND parent, int controlId, const RECT& designBounds,
     // and with the arrows inside the group.
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (startsGroup ? WS_TABSTOP | WS_GROUP : 0);
     const Placement at = Placed();
-    FHandle.reset(CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width,
-                                  at.Height, parent,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
-                                  GetModuleHandleW(nullptr), nullptr));
+    FHandle = CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width, at.Height,
+                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                              GetModuleHandleW(nullptr), nullptr);
     if (!FHandle)
         RaiseLastOSError("CreateWindowExW");
+    if (!SetWindowSubclass(FHandle, &Tracked, 0, reinterpret_cast<DWORD_PTR>(this))) {
+        DestroyWindow(std::exchange(FHandle, nullptr));
+        throw Exception("SetWindowSubclass failed");
+    }
     TakeParentFont(Handle(), FALSE);
+}
+
+TRadioButton::~TRadioButton()
+{
+    if (FHandle)
+        DestroyWindow(FHandle);
+}
+
+LRESULT CALLBACK TRadioButton::Tracked(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR self) noexcept
+{
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, &Tracked, 0);
+        reinterpret_cast<TRadioButton*>(self)->FHandle = nullptr;
+    }
+    return DefSubclassProc(window, message, wParam, lParam);
 }
 
 bool TRadioButton::GetChecked() const noexcept

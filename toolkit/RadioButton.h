@@ -1,7 +1,6 @@
 #pragma once
 
 #include "toolkit/ChildControl.h"
-#include "toolkit/WindowHandle.h"
 
 #include <string_view>
 
@@ -13,8 +12,9 @@ public:
     // button of a group is its tab stop; it takes the parent's font.
     TRadioButton(HWND parent, int controlId, const RECT& designBounds, std::string_view caption,
                  bool startsGroup = false);
+    ~TRadioButton();
 
-    HWND Handle() const noexcept override { return FHandle.get(); }
+    HWND Handle() const noexcept override { return FHandle; }
 
     bool GetChecked() const noexcept;
     void SetChecked(bool checked) noexcept;
@@ -23,5 +23,9 @@ private:
     // Takes the parent's font again: the form made a new one for the DPI.
     void Rescaled() override;
 
-    UniqueChildWindow FHandle;
+    // Hears the window go, also with its parent, so the handle never names a window that is gone.
+    static LRESULT CALLBACK Tracked(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                    DWORD_PTR self) noexcept;
+
+    HWND FHandle = nullptr;
 };

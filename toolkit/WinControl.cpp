@@ -25,11 +25,19 @@ void HandleCallbackException() noexcept
 
 TWinControl::~TWinControl()
 {
-    if (FHandle) {
-        // Detach first so no message reaches a half-destroyed object.
-        SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+    if (!FHandle)
+        return;
+    // The derived part is gone: its messages go to DefWindowProcW now.
+    SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
+    DestroyWindow(std::exchange(FHandle, nullptr));
+}
+
+// The handle is cleared at WM_NCDESTROY, however the window went (with its
+// parent, say), so it never names a window that is gone.
+void TWinControl::DestroyHandle() noexcept
+{
+    if (FHandle)
         DestroyWindow(FHandle);
-    }
 }
 
 void TWinControl::CreateHandle(const wchar_t* className, const WNDCLASSEXW& classTemplate, DWORD exStyle,

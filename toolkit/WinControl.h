@@ -22,6 +22,11 @@ protected:
                       const wchar_t* text, DWORD style, int x, int y, int width, int height,
                       HWND parent, HMENU menuOrId);
 
+    // Destroys the window while the object is whole. A class whose messages
+    // read its own members calls it from its destructor; the base destroys
+    // only a window still left, and no longer asks HandleMessage then.
+    void DestroyHandle() noexcept;
+
     // True when the message was handled; result is then what the procedure returns.
     virtual bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
 

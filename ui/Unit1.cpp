@@ -11,6 +11,8 @@
 #include "core/Settings.h"
 #include "ui/PickerDesign.h"
 
+#include <utility>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -24,6 +26,19 @@ RECT Bounds(const PickerDesign::Placement& design)
 {
     return {design.Left, design.Top, design.Left + design.Width, design.Top + design.Height};
 }
+
+// Sets a flag for as long as it lives, and puts it back however the scope ends.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) noexcept : FFlag(flag), FBefore(std::exchange(flag, true)) {}
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+    ~FlagScope() { FFlag = FBefore; }
+
+private:
+    bool& FFlag;
+    bool FBefore;
+};
 
 // The first button starts the group.
 TRadioButton FormatButton(HWND parent, std::size_t row)
@@ -50,13 +65,16 @@ TForm1::TForm1()
     CalendarView1.OnChange = [this] { CalendarView1Change(); };
 }
 
+TForm1::~TForm1() { DestroyHandle(); }
+
 void TForm1::FormShow()
 {
     const TDateTime today = Date();
-    FIgnoreChange = true;
-    CalendarView1.SetDate(today);
-    CalendarView1.AddSelectedDate(today);
-    FIgnoreChange = false;
+    {
+        const FlagScope ignoring(FIgnoreChange);
+        CalendarView1.SetDate(today);
+        CalendarView1.AddSelectedDate(today);
+    }
 
     if (const auto row = ReadStoredOption(ExecutableDirectory()))
         FormatButtons()[*row]->SetChecked(true);

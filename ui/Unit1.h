@@ -12,6 +12,8 @@
 class TForm1 : public TForm {
 public:
     TForm1();
+    // The window, and its controls' with it, go while every member is whole.
+    ~TForm1() override;
 
     TCalendarView CalendarView1;
     TRadioButton rbDefault;

@@ -1,6 +1,11 @@
 #include "calendar/win32/CalendarProbe.h"
 
 #include "calendar/win32/CalendarProbeMessages.h"
+#include "platform/Exceptions.h"
+
+#include <commctrl.h>
+
+#include <optional>
 
 namespace {
 
@@ -12,10 +17,8 @@ LRESULT PointResult(const CalendarRect& rect)
     return static_cast<LRESULT>(MAKELONG(centre.X, centre.Y));
 }
 
-}
-
-std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarModel& model,
-                                   const CalendarLayout& layout, const CalendarFonts& fonts)
+std::optional<LRESULT> Answer(UINT message, WPARAM wParam, const CalendarModel& model, const CalendarLayout& layout,
+                              const CalendarFonts& fonts) noexcept
 {
     switch (message) {
     case CVM_GETSELECTED:
@@ -57,4 +60,29 @@ std::optional<LRESULT> AnswerProbe(UINT message, WPARAM wParam, const CalendarMo
     default:
         return std::nullopt;
     }
+}
+
+}
+
+// A subclass of the view's window: the control itself knows nothing of it.
+class CalendarProbe {
+public:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                      DWORD_PTR data) noexcept
+    {
+        if (message == WM_NCDESTROY) {
+            RemoveWindowSubclass(window, &Procedure, 0);
+        } else {
+            const auto& view = *reinterpret_cast<const TCalendarView*>(data);
+            if (const std::optional<LRESULT> answer = Answer(message, wParam, view.FModel, view.FLayout, view.FFonts))
+                return *answer;
+        }
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+};
+
+void InstallCalendarProbe(TCalendarView& view)
+{
+    if (!SetWindowSubclass(view.Handle(), &CalendarProbe::Procedure, 0, reinterpret_cast<DWORD_PTR>(&view)))
+        throw Exception("SetWindowSubclass failed");
 }

@@ -1,6 +1,5 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarProbe.h"
 #include "calendar/win32/CalendarWinEvents.h"
 #include "toolkit/GdiScope.h"
 
@@ -82,18 +81,34 @@ TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBound
     FollowTheClock();
 }
 
+TCalendarView::~TCalendarView() { DestroyHandle(); }
+
+// Every change of the model comes through here, whatever its input: step
+// changes the model and says whether that was a pick. The view and a screen
+// reader are brought up to date before OnChange, since its handler may run a
+// modal loop or read the control.
+template <typename Step>
+void TCalendarView::Change(Step step)
+{
+    const CalendarModel before = FModel;
+    const bool picked = step();
+    Refresh();
+    if (Handle())
+        AnnounceCalendarChange(Handle(), before, FModel);
+    if (picked && OnChange)
+        OnChange();
+}
+
 TDateTime TCalendarView::GetDate() const { return FModel.Selected(); }
 
 void TCalendarView::SetDate(TDateTime day)
 {
-    const CalendarModel before = FModel;
-    ReportChange(before, FModel.SetDate(day));
+    Change([&] { return FModel.SetDate(day); });
 }
 
 void TCalendarView::AddSelectedDate(TDateTime day)
 {
-    const CalendarModel before = FModel;
-    ReportChange(before, FModel.AddSelectedDate(day));
+    Change([&] { return FModel.AddSelectedDate(day); });
 }
 
 void TCalendarView::LoadNames()
@@ -137,15 +152,23 @@ void TCalendarView::Paint(HDC dc, const RECT& bounds) const
                    .Pointer = FPointer, .HasFocus = Handle() && GetFocus() == Handle()});
 }
 
-// The view and its listeners are brought up to date before the event, since
-// the handler may run a modal loop or read the control.
-void TCalendarView::ReportChange(const CalendarModel& before, bool changed)
+// Drawn off screen and copied in one go, so nothing flickers.
+void TCalendarView::PaintWindow() const
 {
-    Refresh();
-    if (Handle())
-        AnnounceCalendarChange(Handle(), before, FModel);
-    if (changed && OnChange)
-        OnChange();
+    const PaintScope paint(Handle());
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    if (IsRectEmpty(&client))
+        return;
+    const UniqueMemoryDc buffer(CreateCompatibleDC(paint.Dc()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+    if (!buffer || !bitmap) {
+        Paint(paint.Dc(), client);
+        return;
+    }
+    const SelectedObject selected(buffer.get(), bitmap.get());
+    Paint(buffer.get(), client);
+    BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
 // Today follows the clock: read again at local midnight, after the clock was
@@ -154,15 +177,11 @@ void TCalendarView::ReportChange(const CalendarModel& before, bool changed)
 void TCalendarView::FollowTheClock()
 {
     const TDateTime now = FClock();
-    if (FModel.SetToday(std::floor(now)))
-        Refresh();
+    Change([&] {
+        FModel.SetToday(std::floor(now));
+        return false;
+    });
     SetTimer(Handle(), MidnightTimer, MillisecondsToMidnight(now), nullptr);
-}
-
-void TCalendarView::Press(CalendarHit part)
-{
-    const CalendarModel before = FModel;
-    ReportChange(before, FModel.Activate(part));
 }
 
 CalendarHit TCalendarView::HitAt(LPARAM lParam) const
@@ -193,11 +212,20 @@ void TCalendarView::PointerReleased(LPARAM lParam)
 {
     if (GetCapture() != Handle())
         return;
-    const CalendarModel before = FModel;
-    const bool changed = FPointer.Up(HitAt(lParam));
-    // Before the pick: it may show a modal box, which must get the mouse.
-    ReleaseCapture();
-    ReportChange(before, changed);
+    Change([&] {
+        const bool picked = FPointer.Up(HitAt(lParam));
+        // Before the pick: it may show a modal box, which must get the mouse.
+        ReleaseCapture();
+        return picked;
+    });
+}
+
+void TCalendarView::Wheel(int delta)
+{
+    Change([&] {
+        FPointer.Wheel(delta);
+        return false;
+    });
 }
 
 void TCalendarView::TrackLeave()
@@ -206,21 +234,6 @@ void TCalendarView::TrackLeave()
         return;
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
     FTrackingLeave = TrackMouseEvent(&track) != FALSE;
-}
-
-void TCalendarView::PressLater(CalendarHit part)
-{
-    const auto day = static_cast<LPARAM>(FModel.CellDate(part.Cell));
-    PostMessageW(Handle(), PressPartMessage, static_cast<WPARAM>(ChildOf(part)), day);
-}
-
-LRESULT TCalendarView::ServeAccessible(WPARAM flags)
-{
-    if (!FComApartment)
-        FComApartment.emplace();
-    if (!FAccessible)
-        FAccessible.reset(new CalendarAccessible(*this));
-    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(FAccessible.get()));
 }
 
 bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
@@ -232,8 +245,7 @@ bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
     const bool repeated = (flags & (1 << 30)) != 0;
     if (repeated && (calendarKey == CalendarKey::Enter || calendarKey == CalendarKey::Space))
         return true;
-    const CalendarModel before = FModel;
-    ReportChange(before, FModel.PressKey(*calendarKey));
+    Change([&] { return FModel.PressKey(*calendarKey); });
     return true;
 }
 
@@ -258,41 +270,46 @@ bool TCalendarView::Type(wchar_t character)
     // List boxes end a search after four double-click times; read each time,
     // since the user may change it while the picker runs.
     const std::chrono::milliseconds pause(4 * static_cast<long long>(GetDoubleClickTime()));
-    const CalendarModel before = FModel;
-    const TypedResult result = FTyping.Type(FModel, FNames.TypingText({&character, 1}),
-                                            static_cast<std::uint32_t>(GetMessageTime()), pause);
-    if (result == TypedResult::Refused)
-        MessageBeep(MB_OK);
-    ReportChange(before, false);
+    Change([&] {
+        const TypedResult result = FTyping.Type(FModel, FNames.TypingText({&character, 1}),
+                                                static_cast<std::uint32_t>(GetMessageTime()), pause);
+        if (result == TypedResult::Refused)
+            MessageBeep(MB_OK);
+        return false;
+    });
     return true;
+}
+
+LRESULT TCalendarView::ServeAccessible(WPARAM flags)
+{
+    if (!FComApartment)
+        FComApartment.emplace();
+    if (!FAccessible)
+        FAccessible.reset(new CalendarAccessible(*this));
+    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(FAccessible.get()));
+}
+
+void TCalendarView::PressLater(CalendarHit part)
+{
+    const auto day = static_cast<LPARAM>(FModel.CellDate(part.Cell));
+    PostMessageW(Handle(), PressPartMessage, static_cast<WPARAM>(ChildOf(part)), day);
+}
+
+// The view may have moved on since the client asked; then the action is void.
+void TCalendarView::PressPosted(LONG child, LPARAM day)
+{
+    const CalendarHit part = PartOf(child);
+    if (part.Part != CalendarHitPart::Cell || static_cast<LPARAM>(FModel.CellDate(part.Cell)) == day)
+        Change([&] { return FModel.Activate(part); });
 }
 
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
-    if (const std::optional<LRESULT> answer = AnswerProbe(message, wParam, FModel, FLayout, FFonts)) {
-        result = *answer;
-        return true;
-    }
     switch (message) {
-    case WM_PAINT: {
-        const PaintScope paint(Handle());
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        if (IsRectEmpty(&client))
-            return true;
-        // Drawn off screen and copied in one go, so nothing flickers.
-        const UniqueMemoryDc buffer(CreateCompatibleDC(paint.Dc()));
-        const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
-        if (!buffer || !bitmap) {
-            Paint(paint.Dc(), client);
-            return true;
-        }
-        const SelectedObject selected(buffer.get(), bitmap.get());
-        Paint(buffer.get(), client);
-        BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+    case WM_PAINT:
+        PaintWindow();
         return true;
-    }
     case WM_PRINTCLIENT: {
         RECT client{};
         GetClientRect(Handle(), &client);
@@ -306,6 +323,14 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         LayOut();
         Refresh();
         return true;
+    case WM_SYSCOLORCHANGE:
+        Refresh();
+        return true;
+    case WM_SETTINGCHANGE:
+        LoadNames();
+        Refresh();
+        return false;
+
     case WM_LBUTTONDOWN:
         PointerPressed(&CalendarPointer::Down, lParam);
         return true;
@@ -328,47 +353,27 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         FPointer.Cancel();
         Refresh();
         return true;
-    case WM_MOUSEWHEEL: {
-        const CalendarModel before = FModel;
-        FPointer.Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
-        ReportChange(before, false);
+    case WM_MOUSEWHEEL:
+        Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
         return true;
-    }
-    case PressPartMessage: {
-        // The view may have moved on since the client asked; then the action is void.
-        const CalendarHit part = PartOf(static_cast<LONG>(wParam));
-        if (part.Part != CalendarHitPart::Cell || static_cast<LPARAM>(FModel.CellDate(part.Cell)) == lParam)
-            Press(part);
-        return true;
-    }
-    case WM_GETOBJECT:
-        // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
-        if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))
-            return false;
-        result = ServeAccessible(wParam);
-        return true;
-    case WM_DESTROY:
-        FAccessible.reset();
-        return false;
     case WM_KEYDOWN:
         return PressKey(wParam, lParam);
     case WM_CHAR:
         // Numpad digits arrive here as 0 to 9 too, once the system translated them.
         return Type(static_cast<wchar_t>(wParam));
-    case WM_GETDLGCODE: {
+    case WM_GETDLGCODE:
         result = DLGC_WANTARROWS | DLGC_WANTCHARS;
         if (TakesFromDialog(reinterpret_cast<const MSG*>(lParam)))
             result |= DLGC_WANTMESSAGE;
         return true;
-    }
     case WM_SETFOCUS:
         Refresh();
         AnnounceCalendarFocus(Handle(), FModel);
         return true;
     case WM_KILLFOCUS:
-    case WM_SYSCOLORCHANGE:
         Refresh();
         return true;
+
     case WM_TIMER:
         if (wParam != MidnightTimer)
             return false;
@@ -381,9 +386,18 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)
             FollowTheClock();
         return false;
-    case WM_SETTINGCHANGE:
-        LoadNames();
-        Refresh();
+
+    case WM_GETOBJECT:
+        // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
+        if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))
+            return false;
+        result = ServeAccessible(wParam);
+        return true;
+    case PressPartMessage:
+        PressPosted(static_cast<LONG>(wParam), lParam);
+        return true;
+    case WM_DESTROY:
+        FAccessible.reset();
         return false;
     default:
         return false;

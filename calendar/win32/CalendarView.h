@@ -28,6 +28,8 @@ public:
     // the control scales them, and its fonts' heights, with the parent's DPI (WindowDpi).
     TCalendarView(HWND parent, int controlId, const RECT& designBounds, const CalendarFontHeights& fontHeights,
                   LocalClock clock = Now);
+    // The window goes first, so that no message it still gets meets a member already gone.
+    ~TCalendarView() override;
 
     // One accessor for the window, which the child control and the accessible object ask for too.
     HWND Handle() const noexcept override { return TWinControl::Handle(); }
@@ -48,27 +50,33 @@ protected:
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
+    // The test programs' probe reads what the control shows.
+    friend class CalendarProbe;
+
     void Rescaled() override;
 
     // Draws the whole control into dc, whose origin is the client area's;
     // WM_PAINT (through a buffer) and WM_PRINTCLIENT both come here.
     void Paint(HDC dc, const RECT& bounds) const;
+    void PaintWindow() const;
     void LoadNames();
     void CreateFonts();
     void LayOut();
     void Refresh() const;
-    void ReportChange(const CalendarModel& before, bool changed);
+    template <typename Step>
+    void Change(Step step);
     void FollowTheClock();
-    void Press(CalendarHit part);
     CalendarHit HitAt(LPARAM lParam) const;
     void Pointer(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
     void PointerPressed(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
     void PointerReleased(LPARAM lParam);
+    void Wheel(int delta);
     void TrackLeave();
     bool PressKey(WPARAM key, LPARAM flags);
     bool TakesFromDialog(const MSG* message) const;
     bool Type(wchar_t character);
     LRESULT ServeAccessible(WPARAM flags);
+    void PressPosted(LONG child, LPARAM day);
 
     const CalendarModel& Model() const noexcept override { return FModel; }
     const CalendarLayout& Layout() const noexcept override { return FLayout; }

@@ -128,7 +128,25 @@ INSTANTIATE_TEST_SUITE_P(
                           L"\u4e88\u671f\u3057\u306a\u3044\u30a8\u30e9\u30fc\u304c\u767a\u751f\u3057\u307e\u3057\u305f\u3002"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(ShippedPicker, CarriesNoTestHook)
+// The program as it is shipped, which the other cases do not run: they read
+// its calendar through the test build's probe.
+class ShippedPicker : public PickerFixture {
+protected:
+    ShippedPicker() { FBuiltExe = MORVELLA_EXE; }
+};
+
+TEST_F(ShippedPicker, AnswersNoProbeAndPicksFromTheKeyboard)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(AskCalendar(CVM_GETTODAY), 0) << "the probe's question reaches only the default procedure";
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), 0);
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+}
+
+TEST_F(ShippedPicker, CarriesNoTestHook)
 {
     const auto shipped = ReadBytes(BuiltFile(MORVELLA_EXE));
     const auto hooked = ReadBytes(BuiltFile(MORVELLA_TEST_HOOKS_EXE));

@@ -91,9 +91,11 @@ protected:
     static CalendarDay DayThisMonth(unsigned n);
 
     // A case may set these in its constructor: where below Folder() the exe
-    // lies (created with its parents), and which built exe is copied there.
+    // lies (created with its parents), and which built exe is copied there:
+    // the test build, whose calendar answers the probe of
+    // CalendarProbeMessages.h, unless a case asks for the shipped one.
     std::filesystem::path FExeSubdirectory = L"Morvella \u00fc\u65e5\u672c";
-    std::string_view FBuiltExe = MORVELLA_EXE;
+    std::string_view FBuiltExe = MORVELLA_TEST_HOOKS_EXE;
     // How the start-up info asks the picker to show; nothing asks nothing.
     std::optional<WORD> FShowWindow;
 

@@ -1,6 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
 #include "tests/unit/win32/LocaleOverride.h"
@@ -104,7 +104,7 @@ protected:
             DispatchMessageW(&msg);
     }
 
-    std::unique_ptr<TCalendarView> calendar = std::make_unique<TCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
+    std::unique_ptr<TCalendarView> calendar = std::make_unique<ProbedCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     AccessiblePtr accessible = AccessibleOf(calendar->Handle());
     std::vector<TDateTime> changes;
 };
@@ -270,6 +270,58 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
     EXPECT_EQ(name, nullptr);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(CalendarFirstCellChild)), hr);
+}
+
+namespace {
+
+// Runs the thread's message loop when destroyed, as leaving COM's apartment
+// does on Windows while a client is still connected.
+struct PumpsWhenDestroyed {
+    PumpsWhenDestroyed() = default;
+    PumpsWhenDestroyed(const PumpsWhenDestroyed&) = delete;
+    PumpsWhenDestroyed& operator=(const PumpsWhenDestroyed&) = delete;
+    ~PumpsWhenDestroyed()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+};
+
+}
+
+// A client asked for a pick, which waits in the queue, and the view goes.
+// Its members go with it, one of them running the message loop: the action
+// must find the window gone, never reach a view already half destroyed.
+TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
+{
+    auto calendar = std::make_unique<TCalendarView>(
+        HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts,
+        [pumps = std::make_shared<PumpsWhenDestroyed>()] { return Now(); });
+    calendar->SetDate(D(2026, 10, 14));
+    bool destroying = false;
+    std::vector<TDateTime> changesWhileDestroying;
+    calendar->OnChange = [&] {
+        if (destroying)
+            changesWhileDestroying.push_back(calendar->GetDate());
+    };
+    const AccessiblePtr accessible = AccessibleOf(calendar->Handle());
+    ASSERT_TRUE(accessible);
+    VARIANT selected;
+    VariantInit(&selected);
+    ASSERT_EQ(accessible->get_accSelection(&selected), S_OK);
+    ASSERT_EQ(selected.vt, VT_I4);
+    ASSERT_EQ(accessible->accDoDefaultAction(selected), S_OK);
+    MSG pending;
+    ASSERT_TRUE(PeekMessageW(&pending, calendar->Handle(), 0, 0, PM_NOREMOVE)) << "the action waits in the queue";
+
+    destroying = true;
+    calendar.reset();
+
+    EXPECT_EQ(changesWhileDestroying, std::vector<TDateTime>{}) << "a pick reached the view while it was destroyed";
+    BSTR name = nullptr;
+    const HRESULT hr = accessible->get_accName(Child(CHILDID_SELF), &name);
+    EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
 }
 
 // The user changes the year-month pattern while the window is open. The

@@ -2,7 +2,7 @@
 
 #include "calendar/Contrast.h"
 #include "calendar/win32/CalendarFocusMark.h"
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "tests/unit/win32/ProbedCalendarView.h"
 #include "tests/unit/win32/PaintedCalendar.h"
 #include "ui/PickerDesign.h"
 
@@ -137,7 +137,7 @@ CalendarModel FocusOn(bool selectedDay)
 
 TEST(CalendarColours, DrawsWithTheSystemsColoursOnly)
 {
-    TCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
+    ProbedCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     calendar.SetDate(EncodeDate(2026, 10, 14));
     const SystemColours theme({RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255), RGB(0, 0, 128), RGB(0, 255, 0),
                                RGB(64, 0, 64), RGB(255, 0, 255)});
@@ -236,7 +236,7 @@ TEST(CalendarColours, FocusMarkKeepsToTheThemesColours)
 // dimmed text's colour, and the mouse over it marks nothing.
 TEST(CalendarColours, DaysBefore1900AreDrawnDimmedAndNeverHot)
 {
-    TCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
+    ProbedCalendarView calendar(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     calendar.SetDate(EncodeDate(1900, 1, 2));
     const SystemColours theme({RGB(0, 0, 0), RGB(255, 255, 0), RGB(0, 255, 255), RGB(0, 0, 128), RGB(0, 255, 0),
                                RGB(64, 0, 64), RGB(255, 0, 255)});

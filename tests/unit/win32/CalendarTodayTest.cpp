@@ -1,6 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "tests/unit/win32/ProbedCalendarView.h"
 #include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +61,7 @@ protected:
     }
 
     TDateTime now = D(2026, 10, 6) + 0.5;
-    TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts,
+    ProbedCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts,
                            [this] { return now; }};
     int changes = 0;
     int timerMessages = 0;

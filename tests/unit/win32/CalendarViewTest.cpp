@@ -1,6 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "tests/unit/win32/ProbedCalendarView.h"
 #include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
         SetKeyboardState(state);
     }
 
-    TCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
+    ProbedCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
     // The selection the control reports from inside each OnChange.
     std::vector<LRESULT> changes;
 };

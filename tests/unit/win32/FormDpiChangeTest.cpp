@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include "calendar/win32/CalendarProbe.h"
 #include "calendar/win32/CalendarProbeMessages.h"
 #include "platform/Dpi.h"
 #include "toolkit/NewerWindows.h"
@@ -112,6 +113,7 @@ void ChangeDpi(HWND window, UINT from, UINT to)
 TEST(FormDpiChange, ClientAreaControlsAndFontsFollowTheDesign)
 {
     TForm1 form;
+    InstallCalendarProbe(form.CalendarView1);
     const HWND window = form.Handle();
     UINT dpi = GetDpiForWindow(window);
     for (const UINT next : {96u, 144u, 120u, 96u}) {

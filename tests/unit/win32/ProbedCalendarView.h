@@ -1,0 +1,16 @@
+#pragma once
+
+#include "calendar/win32/CalendarProbe.h"
+#include "calendar/win32/CalendarProbeMessages.h"
+
+#include <utility>
+
+// The control as the test programs see it: it answers the probe's messages.
+class ProbedCalendarView : public TCalendarView {
+public:
+    template <typename... Arguments>
+    explicit ProbedCalendarView(Arguments&&... arguments) : TCalendarView(std::forward<Arguments>(arguments)...)
+    {
+        InstallCalendarProbe(*this);
+    }
+};
