@@ -300,11 +300,8 @@ TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
         [pumps = std::make_shared<PumpsWhenDestroyed>()] { return Now(); });
     calendar->SetDate(D(2026, 10, 14));
     bool destroying = false;
-    std::vector<TDateTime> changesWhileDestroying;
-    calendar->OnChange = [&] {
-        if (destroying)
-            changesWhileDestroying.push_back(calendar->GetDate());
-    };
+    int changesWhileDestroying = 0;
+    calendar->OnChange = [&] { changesWhileDestroying += destroying ? 1 : 0; };
     const AccessiblePtr accessible = AccessibleOf(calendar->Handle());
     ASSERT_TRUE(accessible);
     VARIANT selected;
@@ -318,7 +315,7 @@ TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
     destroying = true;
     calendar.reset();
 
-    EXPECT_EQ(changesWhileDestroying, std::vector<TDateTime>{}) << "a pick reached the view while it was destroyed";
+    EXPECT_EQ(changesWhileDestroying, 0) << "a pick reached the view while it was destroyed";
     BSTR name = nullptr;
     const HRESULT hr = accessible->get_accName(Child(CHILDID_SELF), &name);
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;

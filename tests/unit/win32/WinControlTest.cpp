@@ -1,6 +1,8 @@
 #include "toolkit/WinControl.h"
 
 #include "platform/Exceptions.h"
+#include "toolkit/Form.h"
+#include "toolkit/RadioButton.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +80,16 @@ TEST_F(HandedDownHandler, ReceivesWhatEscapesAWindowProcedureAndTheWindowGoesOn)
         EXPECT_EQ(reported, expected) << message;
         EXPECT_EQ(SendMessageW(window.Handle(), Answer, 0, 0), 42) << "after " << message;
     }
+}
+
+// A form closed for good destroys its window, and its controls' windows with
+// it: no object goes on holding a handle that a new window may get.
+TEST(WindowTeardown, ControlsForgetTheWindowsTheirParentTookAlong)
+{
+    TForm form("MorvellaTeardownForm", "Morvella", 200, 100, 15);
+    TRadioButton button(form.Handle(), 1, RECT{8, 8, 100, 30}, "yyyy/mm/dd", true);
+    ASSERT_NE(button.Handle(), nullptr);
+    SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(form.Handle(), nullptr);
+    EXPECT_EQ(button.Handle(), nullptr);
 }
