@@ -14,6 +14,11 @@
 
 namespace {
 
+// The picker's window, whose calendar answers the probe that reads its fonts.
+struct ProbedForm : TForm1 {
+    ProbedForm() { InstallCalendarProbe(CalendarView1); }
+};
+
 using Box = std::array<LONG, 4>; // left, top, right, bottom: printable when a case fails
 
 Box BoxOf(const RECT& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -112,8 +117,7 @@ void ChangeDpi(HWND window, UINT from, UINT to)
 // new DPI, computed afresh each time, so nothing drifts on the way back.
 TEST(FormDpiChange, ClientAreaControlsAndFontsFollowTheDesign)
 {
-    TForm1 form;
-    InstallCalendarProbe(form.CalendarView1);
+    const ProbedForm form;
     const HWND window = form.Handle();
     UINT dpi = GetDpiForWindow(window);
     for (const UINT next : {96u, 144u, 120u, 96u}) {
@@ -159,7 +163,7 @@ TEST_F(OlderWindows, EightPointOneTakesTheMonitorsDpi)
         SCOPED_TRACE("monitor at " + std::to_string(start) + " dpi");
         MonitorDpi = start;
         Functions().GetDpiForMonitor = FakeDpiForMonitor;
-        TForm1 form;
+        const ProbedForm form;
         ExpectDesignAt(form.Handle(), start);
         const UINT other = start == 96 ? 144 : 96;
         ChangeDpi(form.Handle(), start, other);
@@ -172,7 +176,7 @@ TEST_F(OlderWindows, EightPointOneTakesTheMonitorsDpi)
 TEST_F(OlderWindows, SevenTakesTheSystemsDpi)
 {
     Functions() = NewerWindowsFunctions{};
-    TForm1 form;
+    const ProbedForm form;
     const UINT system = SystemDpi();
     ExpectDesignAt(form.Handle(), system);
     UINT dpi = system;
