@@ -194,8 +194,6 @@ TEST(CalendarModel, TheYearBeforeTheFirstDecadeDoesNothing)
     EXPECT_EQ(model.Mode(), CalendarMode::Decade) << "an empty cell does nothing";
 }
 
-// From today's month a person can reach and pick a day before 1900 with
-// clicks alone: title twice, back through the decades, then down again.
 // Every way to move, tried at the start of the range in each view: the view
 // stays in the range, the focus on a day of it, and nothing is picked.
 TEST(CalendarModel, NoWayToMoveGoesBefore1900)
@@ -262,7 +260,7 @@ TEST(CalendarModel, NoWayToMoveGoesBefore1900)
         EXPECT_EQ(model.Mode(), c.after);
         EXPECT_GE(model.PeriodStart(), CalendarFirstDay);
         EXPECT_EQ(model.Selected(), NoDate);
-        EXPECT_EQ(model.CanGoPrevious(), model.PeriodStart() > CalendarFirstDay);
+        EXPECT_FALSE(model.CanGoPrevious()) << "the period shown is the range's first";
     }
 }
 

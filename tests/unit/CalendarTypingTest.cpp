@@ -168,15 +168,31 @@ TEST(CalendarTyping, DigitsAndLettersFocusADayMonthOrYearOfTheView)
 
 TEST(CalendarTyping, APauseLongerThanTheIntervalStartsANewNumber)
 {
-    CalendarModel model = Showing(Month, D(2026, 4, 15));
-    Typist typist(English, 0xFFFFFF00u); // the message clock wraps around in between
-    typist.Type(model, "1");
-    typist.Wait(static_cast<std::uint32_t>(Interval.count()) - Keystroke);
-    typist.Type(model, "2");
-    EXPECT_EQ(model.Focused(), D(2026, 4, 12)) << "a pause of the interval itself still continues";
-    typist.Wait(static_cast<std::uint32_t>(Interval.count()) - Keystroke + 1);
-    typist.Type(model, "5");
-    EXPECT_EQ(model.Focused(), D(2026, 4, 5));
+    struct Case {
+        const char* name;
+        std::uint32_t clock;
+        std::uint32_t pause;
+        TDateTime to; // the 12th while "1" and "2" form one number, the 2nd when the pause began another
+    };
+    const auto interval = static_cast<std::uint32_t>(Interval.count());
+    // The message clock wraps around after 49.7 days: in these pauses, the
+    // second key's time is smaller than the first's.
+    constexpr std::uint32_t wraps = 0xFFFFFF00u;
+    const Case cases[] = {
+        {"the interval itself", 1000, interval, D(2026, 4, 12)},
+        {"longer", 1000, interval + 1, D(2026, 4, 2)},
+        {"the interval itself, across the wrap", wraps, interval, D(2026, 4, 12)},
+        {"longer, across the wrap", wraps, interval + 1, D(2026, 4, 2)},
+        {"far longer, across the wrap", wraps, 0x80000000u, D(2026, 4, 2)},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = Showing(Month, D(2026, 4, 15));
+        Typist typist(English, c.clock);
+        typist.Type(model, "1");
+        typist.Wait(c.pause - Keystroke);
+        typist.Type(model, "2");
+        EXPECT_EQ(Text(model.Focused()), Text(c.to)) << c.name;
+    }
 }
 
 TEST(CalendarTyping, AnyOtherMoveStartsANewNumber)
@@ -209,14 +225,23 @@ TEST(CalendarTyping, NamesMatchWholeCharactersOfTheLocale)
         {"januar", "februar", "m\u00e4rz", "april", "mai", "juni", "juli", "august", "september", "oktober",
          "november", "dezember"},
         {"jan", "feb", "m\u00e4r", "apr", "mai", "jun", "jul", "aug", "sep", "okt", "nov", "dez"}};
+    // A short name that is no prefix of the full one: "mrt" for "maart".
+    const TypingMonthNames dutch{
+        {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus", "september", "oktober",
+         "november", "december"},
+        {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sep", "okt", "nov", "dec"}};
     struct Case {
+        const TypingMonthNames& names;
         std::string_view keys;
         unsigned month;
     };
-    const Case cases[] = {{"m", 3}, {"ma", 5}, {"m\u00e4", 3}, {"m\u00e4|m", 5}, {"o", 10}, {"dez", 12}};
+    // From May, only the short name leads to March.
+    const Case cases[] = {{german, "m", 3},       {german, "ma", 5},     {german, "m\u00e4", 3},
+                          {german, "m\u00e4|m", 5}, {german, "o", 10},     {german, "dez", 12},
+                          {dutch, "m|m", 5},      {dutch, "m|mr", 3},    {dutch, "m|mrt", 3}};
     for (const Case& c : cases) {
         CalendarModel model = Showing(Year, D(2026, 1, 10));
-        Typist typist(german);
+        Typist typist(c.names);
         typist.Type(model, c.keys);
         EXPECT_EQ(model.Month(), c.month) << c.keys;
     }

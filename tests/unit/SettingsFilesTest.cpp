@@ -16,6 +16,7 @@ struct SettingsCase {
     std::size_t row;          // the option the window opens with
     std::string_view keyRead; // another key of the file that must survive a pick, if any
     bool stored = true;       // whether the pick stores its option, or leaves every byte
+    std::string_view written = {}; // the file's bytes after the pick, where a case names them
 };
 
 // ASCII text as UTF-16 of either byte order, with its mark.
@@ -48,7 +49,12 @@ std::vector<SettingsCase> Cases()
         {"no line end", "[FormatConfig]\r\nSelectedFormat=Format4", 3, ""},
         {"lf only", "[A]\nOther=keep\n[FormatConfig]\nSelectedFormat=Format4\n", 3, "keep"},
         {"cr only", "[A]\rOther=keep\r[FormatConfig]\rSelectedFormat=Format4\r", 3, "keep"},
-        {"twice", key + "SelectedFormat=Format5\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", 3, ""},
+        {"cr only, the key added", "[A]\rOther=keep\r", 0, "keep", true,
+         "[A]\rOther=keep\r[FormatConfig]\rSelectedFormat=Format2\r"},
+        {"twice", key + "SelectedFormat=Format5\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n", 3, "", true,
+         "[FormatConfig]\r\nSelectedFormat=Format2\r\nSelectedFormat=Format5\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"},
+        {"twice, the key in the second only", "[FormatConfig]\r\nOther=1\r\n[B]\r\n" + key, 0, "", true,
+         "[FormatConfig]\r\nOther=1\r\nSelectedFormat=Format2\r\n[B]\r\n[FormatConfig]\r\nSelectedFormat=Format4\r\n"},
         {"blanks", "[A]\r\n  Other  =  keep  \r\n\r\n[ FormatConfig ]\r\n  SelectedFormat =  Format4  \r\n", 3, "keep"},
         {"quoted", "[A]\r\nOther=\"keep\"\r\n[FormatConfig]\r\nSelectedFormat=\"Format4\"\r\n", 3, "keep"},
         {"upper case names", "[A]\r\nOTHER=keep\r\n[FORMATCONFIG]\r\nSELECTEDFORMAT=Format4\r\n", 3, "keep"},
@@ -81,6 +87,9 @@ TEST(SettingsFiles, EveryFileStillAllowsAPick)
         EXPECT_EQ(dir.Read("pickeddate.txt"), "20261006");
         if (c.stored) {
             EXPECT_EQ(ReadStoredOption(dir.Path()), 1u);
+            if (!c.written.empty()) {
+                EXPECT_EQ(dir.Read("settings.ini"), c.written);
+            }
         } else {
             EXPECT_EQ(dir.Read("settings.ini"), c.content);
             EXPECT_EQ(ReadStoredOption(dir.Path()), c.row);
