@@ -47,6 +47,16 @@ void CalendarModel::ShiftMonths(int months)
     FPage.Focused = AddCalendarMonths(FPage.Focused, months);
 }
 
+// The decade view shows neither month nor day, so a move there keeps both and
+// holds the year within the range: a move it cannot make changes nothing unseen.
+void CalendarModel::ShiftYears(int years)
+{
+    const DecodedDate from = DecodeDate(Focused());
+    const int year =
+        std::clamp(from.Year + years, DecodeDate(CalendarFirstDay).Year, DecodeDate(CalendarLastDay).Year);
+    FPage.Focused = EncodeDate(year, from.Month, std::min(from.Day, DaysInMonth(year, from.Month)));
+}
+
 void CalendarModel::ZoomIn(int cell)
 {
     if (Mode() == CalendarMode::Year) {
@@ -151,23 +161,24 @@ bool CalendarModel::PressKey(CalendarKey key)
 
     // In the year and decade views a cell is a month or a year; Home and End
     // reach the first and last cell of the period itself, not its neighbours.
-    const int unit = Mode() == CalendarMode::Year ? 1 : 12;
+    const bool years = Mode() == CalendarMode::Decade;
+    const auto move = [&](int cells) { years ? ShiftYears(cells) : ShiftMonths(cells); };
+    const int period = years ? 10 : 12;
     const int firstYear = DecodeDate(CalendarFirstDay).Year;
-    const int toFirst =
-        Mode() == CalendarMode::Year ? 1 - static_cast<int>(Month()) : std::max(DecadeStart(), firstYear) - Year();
-    const int toLast = Mode() == CalendarMode::Year ? 12 - static_cast<int>(Month()) : DecadeStart() + 9 - Year();
+    const int toFirst = years ? std::max(DecadeStart(), firstYear) - Year() : 1 - static_cast<int>(Month());
+    const int toLast = years ? DecadeStart() + 9 - Year() : 12 - static_cast<int>(Month());
     switch (key) {
-    case CalendarKey::Left: ShiftMonths(-unit); break;
-    case CalendarKey::Right: ShiftMonths(unit); break;
-    case CalendarKey::Up: ShiftMonths(-GridOf(Mode()).Columns * unit); break;
-    case CalendarKey::Down: ShiftMonths(GridOf(Mode()).Columns * unit); break;
-    case CalendarKey::PageUp: ShiftMonths(-MonthsPerPeriod(Mode())); break;
-    case CalendarKey::PageDown: ShiftMonths(MonthsPerPeriod(Mode())); break;
-    case CalendarKey::PageUpFar: ShiftMonths(-10 * MonthsPerPeriod(Mode())); break;
-    case CalendarKey::PageDownFar: ShiftMonths(10 * MonthsPerPeriod(Mode())); break;
+    case CalendarKey::Left: move(-1); break;
+    case CalendarKey::Right: move(1); break;
+    case CalendarKey::Up: move(-GridOf(Mode()).Columns); break;
+    case CalendarKey::Down: move(GridOf(Mode()).Columns); break;
+    case CalendarKey::PageUp: move(-period); break;
+    case CalendarKey::PageDown: move(period); break;
+    case CalendarKey::PageUpFar: move(-10 * period); break;
+    case CalendarKey::PageDownFar: move(10 * period); break;
     case CalendarKey::ZoomOut: ZoomOut(); break;
-    case CalendarKey::Home: ShiftMonths(toFirst * unit); break;
-    case CalendarKey::End: ShiftMonths(toLast * unit); break;
+    case CalendarKey::Home: move(toFirst); break;
+    case CalendarKey::End: move(toLast); break;
     case CalendarKey::Today: break;
     case CalendarKey::Enter:
     case CalendarKey::Space:

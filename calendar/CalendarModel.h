@@ -25,6 +25,7 @@ public:
     TDateTime Focused() const noexcept { return FPage.Focused; }
     TDateTime Selected() const noexcept { return FSelected; }
     TDateTime Today() const noexcept { return FToday; }
+    const CalendarPage& Page() const noexcept { return FPage; }
 
     // What the shown page holds; see CalendarPage.
     TDateTime PeriodStart() const { return FPage.PeriodStart(); }
@@ -79,6 +80,7 @@ public:
 private:
     void Pick(TDateTime day);
     void ShiftMonths(int months);
+    void ShiftYears(int years);
     void ZoomIn(int cell);
 
     CalendarPage FPage;

@@ -134,9 +134,9 @@ TEST(CalendarModel, KeysInTheYearAndDecadeViews)
         {Decade, D(2026, 10, 6), CalendarKey::End, D(2029, 10, 6), Decade},
         {Decade, D(1905, 10, 6), CalendarKey::Home, D(1900, 10, 6), Decade},
         {Decade, D(2024, 2, 29), CalendarKey::Space, D(2024, 2, 29), Year},
-        {Decade, D(1902, 3, 4), CalendarKey::Up, D(1900, 1, 4), Decade},
+        {Decade, D(1902, 3, 4), CalendarKey::Up, D(1900, 3, 4), Decade},
         {Decade, D(9998, 3, 4), CalendarKey::Right, D(9999, 3, 4), Decade},
-        {Decade, D(9998, 3, 4), CalendarKey::Down, D(9999, 12, 4), Decade},
+        {Decade, D(9998, 3, 4), CalendarKey::Down, D(9999, 3, 4), Decade},
     };
     for (const Case& c : cases) {
         CalendarModel model = ShowingMode(c.from, c.mode);
@@ -237,11 +237,11 @@ TEST(CalendarModel, NoWayToMoveGoesBefore1900)
         {"Ctrl+Page Up", Year, D(1905, 6, 15), key(CalendarKey::PageUpFar), D(1900, 1, 15), Year},
         {"Previous", Year, D(1900, 6, 15), previous, D(1900, 6, 15), Year},
         {"wheel", Year, D(1901, 6, 15), wheelBack, D(1900, 6, 15), Year},
-        {"Left", Decade, D(1900, 6, 15), key(CalendarKey::Left), D(1900, 1, 15), Decade},
-        {"Up", Decade, D(1902, 6, 15), key(CalendarKey::Up), D(1900, 1, 15), Decade},
+        {"Left", Decade, D(1900, 6, 15), key(CalendarKey::Left), D(1900, 6, 15), Decade},
+        {"Up", Decade, D(1902, 6, 15), key(CalendarKey::Up), D(1900, 6, 15), Decade},
         {"Home", Decade, D(1905, 6, 15), key(CalendarKey::Home), D(1900, 6, 15), Decade},
-        {"Page Up", Decade, D(1905, 6, 15), key(CalendarKey::PageUp), D(1900, 1, 15), Decade},
-        {"Ctrl+Page Up", Decade, D(1995, 6, 15), key(CalendarKey::PageUpFar), D(1900, 1, 15), Decade},
+        {"Page Up", Decade, D(1905, 6, 15), key(CalendarKey::PageUp), D(1900, 6, 15), Decade},
+        {"Ctrl+Page Up", Decade, D(1995, 6, 15), key(CalendarKey::PageUpFar), D(1900, 6, 15), Decade},
         {"Previous", Decade, D(1905, 6, 15), previous, D(1905, 6, 15), Decade},
         {"wheel", Decade, D(1925, 6, 15), wheelBack, D(1905, 6, 15), Decade},
         {"1899 clicked", Decade, D(1905, 6, 15), clickFirstCell, D(1905, 6, 15), Decade},
@@ -366,7 +366,7 @@ TEST(CalendarModel, ZoomKeysAndFarPagesInEveryView)
         {Decade, D(2026, 10, 6), CalendarKey::PageUpFar, D(1926, 10, 6), Decade},
         {Decade, D(2026, 10, 6), CalendarKey::PageDownFar, D(2126, 10, 6), Decade},
         {Month, D(1900, 5, 6), CalendarKey::PageUpFar, D(1900, 1, 6), Month},
-        {Decade, D(9950, 10, 6), CalendarKey::PageDownFar, D(9999, 12, 6), Decade},
+        {Decade, D(9950, 10, 6), CalendarKey::PageDownFar, D(9999, 10, 6), Decade},
     };
     for (const Case& c : cases) {
         CalendarModel model = ShowingMode(c.from, c.mode);
@@ -473,4 +473,42 @@ TEST(CalendarModel, TodayFollowsTheClockAndNothingElseMoves)
     model.PressKey(CalendarKey::Today);
     EXPECT_EQ(model.Focused(), D(2031, 1, 1));
     EXPECT_EQ(model.Mode(), CalendarMode::Month);
+}
+
+// A key that cannot move at an end of the range leaves the focused day, its
+// month and its year as they were, in every view: what Enter opens next is
+// what was shown before the key.
+TEST(CalendarModel, AKeyBlockedAtAnEndOfTheRangeMovesNothing)
+{
+    struct Case {
+        CalendarMode mode;
+        TDateTime focused;
+        CalendarKey key;
+    };
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    const Case cases[] = {
+        {Month, D(1900, 1, 1), CalendarKey::Left},     {Month, D(1900, 1, 20), CalendarKey::PageUp},
+        {Month, D(9999, 12, 31), CalendarKey::Right},  {Month, D(9999, 12, 5), CalendarKey::PageDown},
+        {Year, D(1900, 1, 15), CalendarKey::Left},     {Year, D(9999, 12, 15), CalendarKey::Right},
+        {Decade, D(1900, 12, 15), CalendarKey::Left},  {Decade, D(1900, 12, 15), CalendarKey::Up},
+        {Decade, D(1900, 12, 15), CalendarKey::PageUp}, {Decade, D(1900, 12, 15), CalendarKey::PageUpFar},
+        {Decade, D(1900, 12, 15), CalendarKey::Home},  {Decade, D(9999, 1, 15), CalendarKey::Right},
+        {Decade, D(9999, 1, 15), CalendarKey::Down},   {Decade, D(9999, 1, 15), CalendarKey::PageDown},
+        {Decade, D(9999, 1, 15), CalendarKey::PageDownFar},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = ShowingMode(c.focused, c.mode);
+        model.PressKey(c.key);
+        EXPECT_EQ(Text(model.Focused()), Text(c.focused)) << static_cast<int>(c.mode) << " " << c.key;
+        EXPECT_EQ(model.Mode(), c.mode) << c.key;
+    }
+    // Enter then opens the month that was focused, not the range's first.
+    CalendarModel model = ShowingMode(D(1900, 12, 15), Decade);
+    model.PressKey(CalendarKey::Left);
+    model.PressKey(CalendarKey::Enter);
+    model.PressKey(CalendarKey::Enter);
+    EXPECT_EQ(Text(model.Focused()), Text(D(1900, 12, 15)));
+    EXPECT_EQ(model.PeriodStart(), D(1900, 12, 1));
 }

@@ -1,0 +1,209 @@
+#include "calendar/CalendarNavigation.h"
+#include "calendar/CalendarPartIds.h"
+#include "tests/unit/CalendarTestDays.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+
+using namespace calendar_test;
+
+// Beside the types, where the test macros find them.
+static std::ostream& operator<<(std::ostream& out, CalendarHit part)
+{
+    return out << "part " << static_cast<int>(part.Part) << " cell " << part.Cell;
+}
+static std::ostream& operator<<(std::ostream& out, CalendarDirection direction)
+{
+    return out << "direction " << static_cast<int>(direction);
+}
+
+namespace {
+
+constexpr CalendarHit None{};
+constexpr CalendarHit Previous{CalendarHitPart::Previous};
+constexpr CalendarHit Title{CalendarHitPart::Title};
+constexpr CalendarHit Next{CalendarHitPart::Next};
+constexpr CalendarHit Cell(int cell) { return {CalendarHitPart::Cell, cell}; }
+
+using Go = CalendarDirection;
+
+CalendarPage Page(CalendarMode mode, TDateTime focused) { return {mode, focused}; }
+
+}
+
+// The parts as they stand on screen: the header's arrows above the first and
+// last columns, the title over those between, and no step into a blank cell.
+TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
+{
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    // October 2026 starts on a Thursday: cell 0 is Sunday 27 September.
+    const TDateTime october = D(2026, 10, 14);
+    // December 9999 ends on Friday 31, cell 33; cells 34 to 41 are blank.
+    const TDateTime lastMonth = D(9999, 12, 5);
+    // The first month's grid starts with the dimmed Sunday 31 December 1899.
+    const TDateTime firstMonth = D(1900, 1, 5);
+    // The last decade shows 9989 to 9999 in cells 0 to 10; cell 11 is blank.
+    const TDateTime lastDecade = D(9995, 6, 1);
+    struct Case {
+        CalendarMode mode;
+        TDateTime focused;
+        CalendarHit from;
+        CalendarDirection direction;
+        CalendarHit to;
+    };
+    const Case cases[] = {
+        {Month, october, Next, Go::Down, Cell(6)},
+        {Month, october, Previous, Go::Down, Cell(0)},
+        {Month, october, Title, Go::Down, Cell(3)},
+        {Month, october, Cell(0), Go::Up, Previous},
+        {Month, october, Cell(6), Go::Up, Next},
+        {Month, october, Cell(1), Go::Up, Title},
+        {Month, october, Cell(5), Go::Up, Title},
+        {Month, october, Cell(9), Go::Up, Cell(2)},
+        {Month, october, Cell(9), Go::Down, Cell(16)},
+        {Month, october, Cell(41), Go::Down, None},
+        {Month, october, Cell(7), Go::Left, None},
+        {Month, october, Cell(13), Go::Right, None},
+        {Month, october, Cell(8), Go::Left, Cell(7)},
+        {Month, october, Cell(8), Go::Right, Cell(9)},
+        {Month, october, Previous, Go::Left, None},
+        {Month, october, Previous, Go::Right, Title},
+        {Month, october, Title, Go::Left, Previous},
+        {Month, october, Title, Go::Right, Next},
+        {Month, october, Next, Go::Right, None},
+        {Month, october, Next, Go::Left, Title},
+        {Month, october, Previous, Go::Up, None},
+        {Month, october, Next, Go::Next, Cell(0)},
+        {Month, october, Cell(0), Go::Previous, Next},
+        {Month, october, Cell(13), Go::Next, Cell(14)},
+        {Month, october, Cell(41), Go::Next, None},
+        {Month, october, Previous, Go::Previous, None},
+        {Month, october, None, Go::FirstChild, Previous},
+        {Month, october, None, Go::LastChild, Cell(41)},
+        {Month, october, None, Go::Down, None},
+        {Month, october, Cell(3), Go::FirstChild, None},
+        {Month, firstMonth, Cell(0), Go::Up, Previous},
+        {Month, firstMonth, Cell(7), Go::Up, Cell(0)},
+        {Month, firstMonth, Cell(1), Go::Left, Cell(0)},
+        {Month, lastMonth, Cell(33), Go::Right, None},
+        {Month, lastMonth, Cell(33), Go::Next, None},
+        {Month, lastMonth, Cell(27), Go::Down, None},
+        {Month, lastMonth, Cell(26), Go::Down, Cell(33)},
+        {Month, lastMonth, None, Go::LastChild, Cell(33)},
+        {Month, lastMonth, Cell(34), Go::Up, None},
+        {Month, lastMonth, Cell(34), Go::Left, None},
+        {Year, october, Next, Go::Down, Cell(3)},
+        {Year, october, Title, Go::Down, Cell(1)},
+        {Year, october, Cell(0), Go::Up, Previous},
+        {Year, october, Cell(3), Go::Up, Next},
+        {Year, october, Cell(2), Go::Up, Title},
+        {Year, october, Cell(4), Go::Up, Cell(0)},
+        {Year, october, Cell(11), Go::Down, None},
+        {Year, october, Cell(11), Go::Right, None},
+        {Year, october, None, Go::LastChild, Cell(11)},
+        {Decade, october, Cell(0), Go::Up, Previous},
+        {Decade, october, Cell(3), Go::Up, Next},
+        {Decade, october, Next, Go::Down, Cell(3)},
+        {Decade, D(1905, 1, 1), Cell(1), Go::Left, Cell(0)},
+        {Decade, lastDecade, Cell(10), Go::Right, None},
+        {Decade, lastDecade, Cell(10), Go::Next, None},
+        {Decade, lastDecade, Cell(7), Go::Down, None},
+        {Decade, lastDecade, Cell(6), Go::Down, Cell(10)},
+        {Decade, lastDecade, None, Go::LastChild, Cell(10)},
+        {Decade, lastDecade, Cell(11), Go::Left, None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NeighbourOf(Page(c.mode, c.focused), c.from, c.direction), c.to)
+            << "mode " << static_cast<int>(c.mode) << " " << Text(c.focused) << " " << c.from << " " << c.direction;
+}
+
+// Each view's parts are reached from the first child by Next, one by one, in
+// reading order; a step and its opposite lead back.
+TEST(CalendarNavigation, EveryShownPartIsReachedAndEveryStepReturns)
+{
+    const std::pair<Go, Go> opposites[] = {{Go::Left, Go::Right}, {Go::Up, Go::Down}, {Go::Next, Go::Previous}};
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade}) {
+        for (const TDateTime focused : {D(1900, 1, 1), D(2026, 10, 14), D(9999, 12, 31)}) {
+            const CalendarPage page = Page(mode, focused);
+            int shown = 0;
+            for (CalendarHit part = NeighbourOf(page, None, Go::FirstChild); part != None;
+                 part = NeighbourOf(page, part, Go::Next)) {
+                ASSERT_TRUE(IsShown(page, part)) << part;
+                ++shown;
+                for (const auto& [there, back] : opposites) {
+                    const CalendarHit to = NeighbourOf(page, part, there);
+                    if (to.Part == CalendarHitPart::Cell && part.Part == CalendarHitPart::Cell) {
+                        EXPECT_EQ(NeighbourOf(page, to, back), part) << part << " " << there;
+                    }
+                }
+            }
+            int cells = 0;
+            for (int cell = 0; cell < GridOf(mode).Cells(); ++cell)
+                cells += page.CellDate(cell) != NoDate;
+            EXPECT_EQ(shown, 3 + cells) << static_cast<int>(mode) << " " << Text(focused);
+            EXPECT_EQ(NeighbourOf(page, None, Go::LastChild), Cell(cells - 1));
+        }
+    }
+}
+
+// Numbers are kept by what the parts show: the same number in two views is
+// the same day, month or year, acted on alike; a number of another view finds nothing.
+TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
+{
+    const TDateTime days[] = {D(1900, 1, 1),  D(1900, 12, 31), D(2019, 12, 31), D(2020, 1, 1), D(2026, 4, 14),
+                              D(2026, 10, 14), D(9999, 12, 31)};
+    struct Named {
+        CalendarMode mode;
+        CalendarHitPart part;
+        TDateTime first;
+    };
+    std::map<std::int32_t, Named> seen;
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade}) {
+        for (const TDateTime day : days) {
+            const CalendarPage page = Page(mode, day);
+            std::set<std::int32_t> onPage;
+            for (const CalendarHit part : {Previous, Title, Next}) {
+                const std::int32_t id = CalendarPartId(page, part);
+                EXPECT_GT(id, 0);
+                EXPECT_EQ(CalendarPartWithId(page, id), part);
+                onPage.insert(id);
+                const auto [at, added] = seen.try_emplace(id, Named{mode, part.Part, NoDate});
+                EXPECT_TRUE(at->second.mode == mode && at->second.part == part.Part) << id;
+            }
+            for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
+                const std::int32_t id = CalendarPartId(page, Cell(cell));
+                if (page.CellDate(cell) == NoDate) {
+                    EXPECT_EQ(id, 0) << "a blank cell is no part";
+                    continue;
+                }
+                EXPECT_GT(id, 0);
+                EXPECT_EQ(CalendarPartWithId(page, id), Cell(cell)) << Text(day) << " cell " << cell;
+                onPage.insert(id);
+                const auto [at, added] =
+                    seen.try_emplace(id, Named{mode, CalendarHitPart::Cell, page.CellDate(cell)});
+                EXPECT_TRUE(at->second.mode == mode && at->second.first == page.CellDate(cell))
+                    << id << " names " << Text(at->second.first) << " and " << Text(page.CellDate(cell));
+            }
+            EXPECT_EQ(onPage.size(), 3 + static_cast<std::size_t>(NeighbourOf(page, None, CalendarDirection::LastChild).Cell) + 1);
+            EXPECT_EQ(CalendarPartWithId(page, 0), None);
+        }
+    }
+    // Every number from one view is refused by the others that do not show its part.
+    const CalendarPage year = Page(CalendarMode::Year, D(2026, 10, 14));
+    const CalendarPage month = Page(CalendarMode::Month, D(2026, 4, 14));
+    const std::int32_t april = CalendarPartId(year, Cell(3));
+    EXPECT_EQ(CalendarPartWithId(month, april), std::nullopt) << "April of the year view is no day of April's view";
+    EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Year, D(2027, 10, 14)), april), std::nullopt);
+    EXPECT_EQ(CalendarPartWithId(month, CalendarPartId(year, Previous)), std::nullopt);
+    const std::int32_t october20 = CalendarPartId(Page(CalendarMode::Month, D(2026, 10, 14)), Cell(23));
+    EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Month, D(2026, 11, 14)), october20), std::nullopt);
+    EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Month, D(2026, 10, 1)), october20), Cell(23));
+    for (const std::int32_t wrong : {-1, 10, 16, 2'958'482, 2'999'999, 5'000'000})
+        EXPECT_EQ(CalendarPartWithId(month, wrong), std::nullopt) << wrong;
+}
