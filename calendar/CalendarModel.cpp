@@ -42,6 +42,18 @@ bool CalendarModel::FocusDay(TDateTime day)
     return true;
 }
 
+bool CalendarModel::FocusCell(int cell)
+{
+    if (!IsInRange(cell))
+        return false;
+    switch (Mode()) {
+    case CalendarMode::Month: FPage.Focused = CellDate(cell); break;
+    case CalendarMode::Year: ShiftMonths(cell - FocusedCell()); break;
+    case CalendarMode::Decade: ShiftYears(cell - FocusedCell()); break;
+    }
+    return true;
+}
+
 void CalendarModel::ShiftMonths(int months)
 {
     FPage.Focused = AddCalendarMonths(FPage.Focused, months);

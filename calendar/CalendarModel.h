@@ -50,6 +50,10 @@ public:
     // Focuses the day in the view shown now, with its month, year or decade;
     // the selection stays. A day outside the range moves nothing and gives false.
     bool FocusDay(TDateTime day);
+    // Focuses the cell's day, month or year as the arrow keys would reach it,
+    // keeping the day and month a year or decade view does not show. A cell
+    // outside the range moves nothing and gives false.
+    bool FocusCell(int cell);
 
     // A click on a cell: picks a day in the month view, zooms in on a month
     // or year in the others; nothing for a cell outside the range.

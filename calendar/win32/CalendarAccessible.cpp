@@ -1,11 +1,15 @@
 #include "calendar/win32/CalendarAccessible.h"
 
+#include "calendar/CalendarNavigation.h"
 #include "calendar/win32/CalendarTextIds.h"
-#include "platform/DateTime.h"
 #include "calendar/win32/CalendarTexts.h"
+#include "platform/DateTime.h"
 
+#include <algorithm>
 #include <new>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -47,6 +51,102 @@ HRESULT ReturnNothing(VARIANT* out)
     return S_FALSE;
 }
 
+std::optional<CalendarDirection> DirectionOf(LONG direction)
+{
+    switch (direction) {
+    case NAVDIR_LEFT: return CalendarDirection::Left;
+    case NAVDIR_RIGHT: return CalendarDirection::Right;
+    case NAVDIR_UP: return CalendarDirection::Up;
+    case NAVDIR_DOWN: return CalendarDirection::Down;
+    case NAVDIR_NEXT: return CalendarDirection::Next;
+    case NAVDIR_PREVIOUS: return CalendarDirection::Previous;
+    case NAVDIR_FIRSTCHILD: return CalendarDirection::FirstChild;
+    case NAVDIR_LASTCHILD: return CalendarDirection::LastChild;
+    default: return std::nullopt;
+    }
+}
+
+// The arrows say by how much they move: a month, a year or a decade.
+UINT ArrowText(CalendarMode mode, bool next)
+{
+    switch (mode) {
+    case CalendarMode::Month: return next ? IDS_CALENDAR_NEXT_MONTH : IDS_CALENDAR_PREVIOUS_MONTH;
+    case CalendarMode::Year: return next ? IDS_CALENDAR_NEXT_YEAR : IDS_CALENDAR_PREVIOUS_YEAR;
+    case CalendarMode::Decade: break;
+    }
+    return next ? IDS_CALENDAR_NEXT_DECADE : IDS_CALENDAR_PREVIOUS_DECADE;
+}
+
+HRESULT FillChildren(const std::vector<LONG>& children, ULONG& cursor, ULONG count, VARIANT* out, ULONG* fetched)
+{
+    if (!out || (count > 1 && !fetched))
+        return E_POINTER;
+    ULONG given = 0;
+    for (; given < count && cursor < children.size(); ++given, ++cursor) {
+        VariantInit(&out[given]);
+        ReturnChild(children[cursor], &out[given]);
+    }
+    if (fetched)
+        *fetched = given;
+    return given == count ? S_OK : S_FALSE;
+}
+
+// A copy of the list as it stood, for a client that asks to enumerate twice.
+class ChildList final : public IEnumVARIANT {
+public:
+    ChildList(std::vector<LONG> children, ULONG cursor) : FChildren(std::move(children)), FCursor(cursor) {}
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    {
+        if (!object)
+            return E_POINTER;
+        if (iid == __uuidof(IUnknown) || iid == __uuidof(IEnumVARIANT)) {
+            *object = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *object = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ++FReferences; }
+    ULONG STDMETHODCALLTYPE Release() override
+    {
+        const ULONG left = --FReferences;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override
+    {
+        return FillChildren(FChildren, FCursor, count, children, fetched);
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
+    {
+        const ULONG left = static_cast<ULONG>(FChildren.size()) - FCursor;
+        FCursor += std::min(count, left);
+        return count <= left ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override
+    {
+        FCursor = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override
+    {
+        if (!copy)
+            return E_POINTER;
+        *copy = new (std::nothrow) ChildList(FChildren, FCursor);
+        return *copy ? S_OK : E_OUTOFMEMORY;
+    }
+
+private:
+    ~ChildList() = default;
+
+    std::atomic<ULONG> FReferences = 1;
+    std::vector<LONG> FChildren;
+    ULONG FCursor;
+};
+
 
 }
 
@@ -63,13 +163,6 @@ HRESULT CalendarAccessible::OnPart(const VARIANT& child, Body body) const noexce
     });
 }
 
-CalendarHit PartOf(LONG child) noexcept
-{
-    if (child >= CalendarFirstCellChild)
-        return {CalendarHitPart::Cell, static_cast<int>(child - CalendarFirstCellChild)};
-    return {static_cast<CalendarHitPart>(child), -1};
-}
-
 void CalendarAccessible::Disconnect() noexcept
 {
     if (!FHost)
@@ -84,6 +177,11 @@ HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object)
         return E_POINTER;
     if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
         *object = static_cast<IAccessible*>(this);
+        AddRef();
+        return S_OK;
+    }
+    if (iid == __uuidof(IEnumVARIANT)) {
+        *object = static_cast<IEnumVARIANT*>(this);
         AddRef();
         return S_OK;
     }
@@ -120,53 +218,34 @@ HRESULT CalendarAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARI
 
 bool CalendarAccessible::HasFocus() const noexcept { return GetFocus() == FHost->Handle(); }
 
-LONG CalendarAccessible::ChildCount() const noexcept
+std::vector<LONG> CalendarAccessible::Children() const
 {
-    return CalendarFirstCellChild - 1 + GridOf(FHost->Model().Mode()).Cells();
+    const CalendarModel& model = FHost->Model();
+    std::vector<LONG> children;
+    for (CalendarHit part = NeighbourOf(model.Page(), {}, CalendarDirection::FirstChild);
+         part.Part != CalendarHitPart::None; part = NeighbourOf(model.Page(), part, CalendarDirection::Next))
+        children.push_back(ChildOf(model, part));
+    return children;
 }
 
+// An id of a part no longer shown is refused, never taken for what stands there now.
 bool CalendarAccessible::Resolve(const VARIANT& child, CalendarHit& part) const noexcept
 {
-    if (child.vt != VT_I4 || child.lVal < CHILDID_SELF || child.lVal > ChildCount())
+    if (child.vt != VT_I4)
         return false;
-    part = PartOf(child.lVal);
+    const std::optional<CalendarHit> shown = PartOfChild(FHost->Model(), child.lVal);
+    if (!shown)
+        return false;
+    part = *shown;
     return true;
 }
 
 LONG CalendarAccessible::State(CalendarHit part) const noexcept
 {
-    const CalendarModel& model = FHost->Model();
-    switch (part.Part) {
-    case CalendarHitPart::None: {
-        const HWND window = FHost->Handle();
-        LONG state = STATE_SYSTEM_FOCUSABLE;
-        if (HasFocus())
-            state |= STATE_SYSTEM_FOCUSED;
-        if (!IsWindowVisible(window))
-            state |= STATE_SYSTEM_INVISIBLE;
-        if (!IsWindowEnabled(window))
-            state |= STATE_SYSTEM_UNAVAILABLE;
-        return state;
-    }
-    case CalendarHitPart::Previous:
-        return model.CanGoPrevious() ? 0 : STATE_SYSTEM_UNAVAILABLE;
-    case CalendarHitPart::Next:
-        return model.CanGoNext() ? 0 : STATE_SYSTEM_UNAVAILABLE;
-    case CalendarHitPart::Title:
-        return model.Mode() == CalendarMode::Decade ? STATE_SYSTEM_UNAVAILABLE : 0;
-    case CalendarHitPart::Cell:
-        break;
-    }
-    if (model.CellDate(part.Cell) == NoDate)
-        return STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
-    // Shown dimmed before the range: read out, but never focused or picked.
-    if (!model.IsInRange(part.Cell))
-        return STATE_SYSTEM_UNAVAILABLE;
-    LONG state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-    if (part.Cell == model.CellHolding(model.Selected()))
-        state |= STATE_SYSTEM_SELECTED;
-    if (part.Cell == model.FocusedCell() && HasFocus())
-        state |= STATE_SYSTEM_FOCUSED;
+    const HWND window = FHost->Handle();
+    LONG state = PartState(FHost->Model(), part, HasFocus(), TakesInput(window));
+    if (part.Part == CalendarHitPart::None && !IsWindowVisible(window))
+        state |= STATE_SYSTEM_INVISIBLE;
     return state;
 }
 
@@ -187,8 +266,10 @@ HRESULT CalendarAccessible::get_accChildCount(LONG* count)
         return E_POINTER;
     if (!FHost)
         return Disconnected;
-    *count = ChildCount();
-    return S_OK;
+    return Guarded([&] {
+        *count = static_cast<LONG>(Children().size());
+        return S_OK;
+    });
 }
 
 // The children are simple elements, reached through this object and an id.
@@ -210,8 +291,8 @@ HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
         switch (part.Part) {
         case CalendarHitPart::None:
         case CalendarHitPart::Title: return ReturnText(FHost->TitleText(), name);
-        case CalendarHitPart::Previous: return ReturnText(UiText(IDS_CALENDAR_PREVIOUS), name);
-        case CalendarHitPart::Next: return ReturnText(UiText(IDS_CALENDAR_NEXT), name);
+        case CalendarHitPart::Previous: return ReturnText(UiText(ArrowText(FHost->Model().Mode(), false)), name);
+        case CalendarHitPart::Next: return ReturnText(UiText(ArrowText(FHost->Model().Mode(), true)), name);
         case CalendarHitPart::Cell: break;
         }
         return ReturnText(FHost->CellName(part.Cell), name);
@@ -319,7 +400,8 @@ HRESULT CalendarAccessible::get_accFocus(VARIANT* child)
         return Disconnected;
     if (!HasFocus())
         return ReturnNothing(child);
-    return ReturnChild(ChildOf({CalendarHitPart::Cell, FHost->Model().FocusedCell()}), child);
+    const CalendarModel& model = FHost->Model();
+    return ReturnChild(ChildOf(model, {CalendarHitPart::Cell, model.FocusedCell()}), child);
 }
 
 HRESULT CalendarAccessible::get_accSelection(VARIANT* children)
@@ -331,7 +413,7 @@ HRESULT CalendarAccessible::get_accSelection(VARIANT* children)
         return Disconnected;
     const CalendarModel& model = FHost->Model();
     const int cell = model.CellHolding(model.Selected());
-    return cell < 0 ? ReturnNothing(children) : ReturnChild(ChildOf({CalendarHitPart::Cell, cell}), children);
+    return cell < 0 ? ReturnNothing(children) : ReturnChild(ChildOf(model, {CalendarHitPart::Cell, cell}), children);
 }
 
 HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
@@ -346,12 +428,18 @@ HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
     });
 }
 
+// Only the focus can be taken: a pick happens by the default action alone, as by a click.
 HRESULT CalendarAccessible::accSelect(LONG flags, VARIANT child)
 {
+    constexpr LONG known =
+        SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION | SELFLAG_EXTENDSELECTION | SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION;
     return OnPart(child, [&](const CalendarHit& part) {
-        if (flags != SELFLAG_TAKEFOCUS || part.Part != CalendarHitPart::None)
+        if (flags == SELFLAG_NONE || (flags & ~known) != 0)
+            return E_INVALIDARG;
+        const LONG state = State(part);
+        if (flags != SELFLAG_TAKEFOCUS || (state & STATE_SYSTEM_UNAVAILABLE) || !(state & STATE_SYSTEM_FOCUSABLE))
             return NoSuchMember;
-        SetFocus(FHost->Handle());
+        FHost->FocusPart(part);
         return S_OK;
     });
 }
@@ -378,49 +466,21 @@ HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG
     });
 }
 
-// Siblings in id order, children from the control, and the grid's neighbours
-// for the spatial directions; the header is one row above the grid.
+// The parts' neighbours as they are laid out; the calendar itself leads only
+// to its first and last child, its siblings being the window's business.
 HRESULT CalendarAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end)
 {
     if (!end)
         return E_POINTER;
     VariantInit(end);
-    if (!FHost)
-        return Disconnected;
-    CalendarHit part;
-    if (!Resolve(start, part))
-        return E_INVALIDARG;
-    const LONG from = ChildOf(part);
-    const LONG last = ChildCount();
-    const auto within = [&](LONG to) { return to >= CalendarPreviousChild && to <= last ? ReturnChild(to, end) : ReturnNothing(end); };
-    if (from == CHILDID_SELF) {
-        switch (direction) {
-        case NAVDIR_FIRSTCHILD: return ReturnChild(CalendarPreviousChild, end);
-        case NAVDIR_LASTCHILD: return ReturnChild(last, end);
-        default: return ReturnNothing(end);
-        }
-    }
-    const LONG columns = GridOf(FHost->Model().Mode()).Columns;
-    switch (direction) {
-    case NAVDIR_NEXT: return within(from + 1);
-    case NAVDIR_PREVIOUS: return within(from - 1);
-    case NAVDIR_LEFT:
-        return from == CalendarFirstCellChild || (from > CalendarFirstCellChild && (from - CalendarFirstCellChild) % columns == 0)
-                   ? ReturnNothing(end)
-                   : within(from - 1);
-    case NAVDIR_RIGHT:
-        return from == CalendarNextChild || (from >= CalendarFirstCellChild && (from - CalendarFirstCellChild) % columns == columns - 1)
-                   ? ReturnNothing(end)
-                   : within(from + 1);
-    case NAVDIR_UP:
-        return from < CalendarFirstCellChild ? ReturnNothing(end)
-               : from < CalendarFirstCellChild + columns ? ReturnChild(CalendarTitleChild, end)
-                                                         : within(from - columns);
-    case NAVDIR_DOWN:
-        return from < CalendarFirstCellChild ? within(CalendarFirstCellChild) : within(from + columns);
-    default:
-        return ReturnNothing(end);
-    }
+    return OnPart(start, [&](const CalendarHit& part) {
+        const std::optional<CalendarDirection> way = DirectionOf(direction);
+        if (!way)
+            return E_INVALIDARG;
+        const CalendarModel& model = FHost->Model();
+        const CalendarHit to = NeighbourOf(model.Page(), part, *way);
+        return to.Part == CalendarHitPart::None ? ReturnNothing(end) : ReturnChild(ChildOf(model, to), end);
+    });
 }
 
 HRESULT CalendarAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
@@ -438,10 +498,8 @@ HRESULT CalendarAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
     if (!PtInRect(&client, point))
         return ReturnNothing(child);
     const CalendarModel& model = FHost->Model();
-    CalendarHit hit = HitTest(FHost->Layout(), model.Mode(), {point.x, point.y});
-    if (hit.Part == CalendarHitPart::Cell && model.CellDate(hit.Cell) == NoDate)
-        hit = {};
-    return ReturnChild(ChildOf(hit), child);
+    // A blank cell is no child: there the calendar itself is hit.
+    return ReturnChild(ChildOf(model, HitTest(FHost->Layout(), model.Mode(), {point.x, point.y})), child);
 }
 
 HRESULT CalendarAccessible::accDoDefaultAction(VARIANT child)
@@ -449,7 +507,7 @@ HRESULT CalendarAccessible::accDoDefaultAction(VARIANT child)
     return OnPart(child, [&](const CalendarHit& part) {
         if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
             return NoSuchMember;
-        FHost->PressLater(part);
+        FHost->PressLater(ChildOf(FHost->Model(), part));
         return S_OK;
     });
 }
@@ -457,3 +515,45 @@ HRESULT CalendarAccessible::accDoDefaultAction(VARIANT child)
 HRESULT CalendarAccessible::put_accName(VARIANT, BSTR) { return FHost ? E_NOTIMPL : Disconnected; }
 
 HRESULT CalendarAccessible::put_accValue(VARIANT, BSTR) { return FHost ? E_NOTIMPL : Disconnected; }
+
+HRESULT CalendarAccessible::Next(ULONG count, VARIANT* children, ULONG* fetched)
+{
+    if (fetched)
+        *fetched = 0;
+    if (!FHost)
+        return Disconnected;
+    return Guarded([&] { return FillChildren(Children(), FCursor, count, children, fetched); });
+}
+
+HRESULT CalendarAccessible::Skip(ULONG count)
+{
+    if (!FHost)
+        return Disconnected;
+    return Guarded([&] {
+        const ULONG shown = static_cast<ULONG>(Children().size());
+        const ULONG left = shown - std::min(FCursor, shown);
+        FCursor = std::min(FCursor, shown) + std::min(count, left);
+        return count <= left ? S_OK : S_FALSE;
+    });
+}
+
+HRESULT CalendarAccessible::Reset()
+{
+    if (!FHost)
+        return Disconnected;
+    FCursor = 0;
+    return S_OK;
+}
+
+HRESULT CalendarAccessible::Clone(IEnumVARIANT** copy)
+{
+    if (!copy)
+        return E_POINTER;
+    *copy = nullptr;
+    if (!FHost)
+        return Disconnected;
+    return Guarded([&] {
+        *copy = new ChildList(Children(), FCursor);
+        return S_OK;
+    });
+}

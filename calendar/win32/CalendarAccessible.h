@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/win32/CalendarChildren.h"
 
 #include <windows.h>
 
@@ -10,25 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <string>
-
-// Child ids of the calendar's accessible object are the parts' own numbers:
-// the header's buttons, then the cells of the shown grid. CHILDID_SELF is the
-// control, part None.
-constexpr LONG ChildOf(CalendarHit part) noexcept
-{
-    if (part.Part != CalendarHitPart::Cell)
-        return static_cast<LONG>(part.Part);
-    return part.Cell < 0 ? CHILDID_SELF : static_cast<LONG>(CalendarHitPart::Cell) + part.Cell;
-}
-static_assert(ChildOf({}) == CHILDID_SELF);
-
-inline constexpr LONG CalendarPreviousChild = ChildOf({CalendarHitPart::Previous});
-inline constexpr LONG CalendarTitleChild = ChildOf({CalendarHitPart::Title});
-inline constexpr LONG CalendarNextChild = ChildOf({CalendarHitPart::Next});
-inline constexpr LONG CalendarFirstCellChild = ChildOf({CalendarHitPart::Cell, 0});
-
-// The part a child id names; Part None for CHILDID_SELF. No check against the shown grid.
-CalendarHit PartOf(LONG child) noexcept;
+#include <vector>
 
 // What the accessible object reads from its control and asks of it.
 class CalendarAccessibleHost {
@@ -41,9 +24,13 @@ public:
     virtual std::wstring DayName(TDateTime day) const = 0;
     // What a cell of the shown grid holds, said in full: a day, a month or a year.
     virtual std::wstring CellName(int cell) const = 0;
-    // Acts on the part as a click does, once the control's queue gets to it:
-    // the client must not wait for what the action starts (a pick may show a box).
-    virtual void PressLater(CalendarHit part) = 0;
+    // Acts on the child as a click does, once the control's queue gets to it
+    // and if it is still shown and available then: the client must not wait
+    // for what the action starts (a pick may show a box).
+    virtual void PressLater(LONG child) = 0;
+    // Gives the control the keyboard focus and, for a cell, moves the
+    // calendar's focus there, as the arrow keys do; picks nothing.
+    virtual void FocusPart(CalendarHit part) = 0;
 
 protected:
     ~CalendarAccessibleHost() = default;
@@ -51,8 +38,10 @@ protected:
 
 // The calendar as assistive technology sees it, written by hand because the
 // control draws everything itself. It lives as long as any client holds it;
-// once the control is gone every call fails as disconnected.
-class CalendarAccessible final : public IAccessible {
+// once the control is gone every call fails as disconnected. Child ids are
+// not 1..n, so the object lists its children itself (IEnumVARIANT), as
+// AccessibleChildren asks.
+class CalendarAccessible final : public IAccessible, public IEnumVARIANT {
 public:
     explicit CalendarAccessible(CalendarAccessibleHost& host) noexcept : FHost(&host) {}
     CalendarAccessible(const CalendarAccessible&) = delete;
@@ -92,6 +81,11 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override;
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
+    HRESULT STDMETHODCALLTYPE Reset() override;
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
+
 private:
     ~CalendarAccessible() = default;
 
@@ -101,12 +95,15 @@ private:
     // child and exceptions are answered here; body gets the resolved part.
     template <typename Body>
     HRESULT OnPart(const VARIANT& child, Body body) const noexcept;
-    LONG ChildCount() const noexcept;
+    // The shown parts' ids in reading order.
+    std::vector<LONG> Children() const;
     LONG State(CalendarHit part) const noexcept;
     bool HasFocus() const noexcept;
 
     std::atomic<ULONG> FReferences = 1;
     CalendarAccessibleHost* FHost;
+    // Where the enumeration of the children stands.
+    ULONG FCursor = 0;
 };
 
 struct DisconnectAndRelease {

@@ -13,8 +13,7 @@
 
 namespace {
 
-// Posted to itself to carry out an accessible default action: wParam is the
-// child id, lParam the cell's day when the action was asked for.
+// Posted to itself to carry out an accessible default action: wParam is the child id.
 constexpr UINT PressPartMessage = WM_USER + 0x1F0;
 
 // Rings at the next local midnight, when today moves on.
@@ -289,18 +288,29 @@ LRESULT TCalendarView::ServeAccessible(WPARAM flags)
     return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(FAccessible.get()));
 }
 
-void TCalendarView::PressLater(CalendarHit part)
+void TCalendarView::PressLater(LONG child)
 {
-    const auto day = static_cast<LPARAM>(FModel.CellDate(part.Cell));
-    PostMessageW(Handle(), PressPartMessage, static_cast<WPARAM>(ChildOf(part)), day);
+    PostMessageW(Handle(), PressPartMessage, static_cast<WPARAM>(child), 0);
 }
 
-// The view may have moved on since the client asked; then the action is void.
-void TCalendarView::PressPosted(LONG child, LPARAM day)
+// The view may have moved on since the client asked, or a box may have
+// disabled the window; then the action is void.
+void TCalendarView::PressPosted(LONG child)
 {
-    const CalendarHit part = PartOf(child);
-    if (part.Part != CalendarHitPart::Cell || static_cast<LPARAM>(FModel.CellDate(part.Cell)) == day)
-        Change([&] { return FModel.Activate(part); });
+    if (const std::optional<CalendarHit> part = ActionablePart(FModel, Handle(), child))
+        Change([&] { return FModel.Activate(*part); });
+}
+
+void TCalendarView::FocusPart(CalendarHit part)
+{
+    if (part.Part == CalendarHitPart::Cell)
+        Change([&] {
+            FModel.FocusCell(part.Cell);
+            return false;
+        });
+    // Once the focused cell is where it goes, so that the control's focus event names it.
+    if (GetFocus() != Handle())
+        SetFocus(Handle());
 }
 
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
@@ -394,7 +404,7 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         result = ServeAccessible(wParam);
         return true;
     case PressPartMessage:
-        PressPosted(static_cast<LONG>(wParam), lParam);
+        PressPosted(static_cast<LONG>(wParam));
         return true;
     case WM_DESTROY:
         FAccessible.reset();

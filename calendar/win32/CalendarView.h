@@ -76,14 +76,15 @@ private:
     bool TakesFromDialog(const MSG* message) const;
     bool Type(wchar_t character);
     LRESULT ServeAccessible(WPARAM flags);
-    void PressPosted(LONG child, LPARAM day);
+    void PressPosted(LONG child);
 
     const CalendarModel& Model() const noexcept override { return FModel; }
     const CalendarLayout& Layout() const noexcept override { return FLayout; }
     std::wstring TitleText() const override { return FNames.Title(FModel); }
     std::wstring DayName(TDateTime day) const override { return FNames.DayName(day); }
     std::wstring CellName(int cell) const override { return FNames.CellName(FModel, cell); }
-    void PressLater(CalendarHit part) override;
+    void PressLater(LONG child) override;
+    void FocusPart(CalendarHit part) override;
 
     LocalClock FClock;
     CalendarModel FModel;

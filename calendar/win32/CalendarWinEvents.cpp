@@ -1,12 +1,33 @@
 #include "calendar/win32/CalendarWinEvents.h"
 
-#include "calendar/win32/CalendarAccessible.h"
+#include "calendar/CalendarNavigation.h"
+#include "calendar/win32/CalendarChildren.h"
 
 namespace {
 
-void Raise(DWORD event, HWND window, int cell) noexcept
+void Raise(DWORD event, HWND window, LONG child) noexcept { NotifyWinEvent(event, window, OBJID_CLIENT, child); }
+
+void RaiseForCell(DWORD event, HWND window, const CalendarModel& model, int cell) noexcept
 {
-    NotifyWinEvent(event, window, OBJID_CLIENT, ChildOf({CalendarHitPart::Cell, cell}));
+    Raise(event, window, ChildOf(model, {CalendarHitPart::Cell, cell}));
+}
+
+// Parts shown both before and after keep their ids; those whose state differs say so.
+void AnnounceStateChanges(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept
+{
+    try {
+        const bool hasFocus = GetFocus() == window;
+        const bool takesInput = TakesInput(window);
+        for (CalendarHit part = NeighbourOf(after.Page(), {}, CalendarDirection::FirstChild);
+             part.Part != CalendarHitPart::None; part = NeighbourOf(after.Page(), part, CalendarDirection::Next)) {
+            const LONG child = ChildOf(after, part);
+            const std::optional<CalendarHit> was = PartOfChild(before, child);
+            if (was && PartState(before, *was, hasFocus, takesInput) != PartState(after, part, hasFocus, takesInput))
+                Raise(EVENT_OBJECT_STATECHANGE, window, child);
+        }
+    } catch (...) {
+        // A state event less is better than an exception in the control's window procedure.
+    }
 }
 
 }
@@ -15,23 +36,25 @@ void AnnounceCalendarChange(HWND window, const CalendarModel& before, const Cale
 {
     const bool newGrid = before.Mode() != after.Mode() || before.PeriodStart() != after.PeriodStart();
     if (newGrid) {
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
-        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CalendarTitleChild);
+        Raise(EVENT_OBJECT_REORDER, window, CHILDID_SELF);
+        Raise(EVENT_OBJECT_NAMECHANGE, window, CHILDID_SELF);
+        Raise(EVENT_OBJECT_NAMECHANGE, window, ChildOf(after, {CalendarHitPart::Title}));
     }
+    AnnounceStateChanges(window, before, after);
     if ((newGrid || before.Focused() != after.Focused()) && GetFocus() == window)
         AnnounceCalendarFocus(window, after);
     if (before.Selected() == after.Selected())
         return;
     if (after.Selected() != NoDate) {
         if (const int cell = after.CellHolding(after.Selected()); cell >= 0)
-            Raise(EVENT_OBJECT_SELECTION, window, cell);
+            RaiseForCell(EVENT_OBJECT_SELECTION, window, after, cell);
     } else if (const int cell = after.CellHolding(before.Selected()); cell >= 0) {
-        Raise(EVENT_OBJECT_SELECTIONREMOVE, window, cell);
+        RaiseForCell(EVENT_OBJECT_SELECTIONREMOVE, window, after, cell);
     }
 }
 
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept
 {
     if (const int cell = model.FocusedCell(); cell >= 0)
-        Raise(EVENT_OBJECT_FOCUS, window, cell);
+        RaiseForCell(EVENT_OBJECT_FOCUS, window, model, cell);
 }

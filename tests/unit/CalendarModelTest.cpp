@@ -512,3 +512,34 @@ TEST(CalendarModel, AKeyBlockedAtAnEndOfTheRangeMovesNothing)
     EXPECT_EQ(Text(model.Focused()), Text(D(1900, 12, 15)));
     EXPECT_EQ(model.PeriodStart(), D(1900, 12, 1));
 }
+
+// Focusing a cell goes where the arrow keys would: a month keeps its day, a
+// year its month and day; a cell before the range takes no focus.
+TEST(CalendarModel, FocusingACellMovesTheFocusAsTheKeysWould)
+{
+    struct Case {
+        CalendarMode mode;
+        TDateTime focused;
+        int cell;
+        bool moved;
+        TDateTime after;
+    };
+    const auto Month = CalendarMode::Month;
+    const auto Year = CalendarMode::Year;
+    const auto Decade = CalendarMode::Decade;
+    const Case cases[] = {
+        {Month, D(2026, 10, 14), 23, true, D(2026, 10, 20)},
+        {Month, D(2026, 10, 14), 0, true, D(2026, 9, 27)},
+        {Month, D(1900, 1, 14), 0, false, D(1900, 1, 14)},
+        {Year, D(2026, 10, 31), 3, true, D(2026, 4, 30)},
+        {Decade, D(2024, 2, 29), 4, true, D(2023, 2, 28)},
+        {Decade, D(2026, 10, 14), 11, true, D(2030, 10, 14)},
+        {Decade, D(1905, 10, 14), 0, false, D(1905, 10, 14)},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model = ShowingMode(c.focused, c.mode);
+        EXPECT_EQ(model.FocusCell(c.cell), c.moved) << Text(c.focused) << " cell " << c.cell;
+        EXPECT_EQ(Text(model.Focused()), Text(c.after)) << Text(c.focused) << " cell " << c.cell;
+        EXPECT_EQ(model.Selected(), NoDate);
+    }
+}

@@ -1,5 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
+#include "calendar/CalendarPartIds.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
@@ -11,8 +12,10 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -38,6 +41,12 @@ std::wstring SystemDate(TDateTime day, DWORD flags)
     return text;
 }
 
+// A header part's id in a view: one per mode, whatever the period.
+LONG Header(CalendarMode mode, CalendarHitPart part) { return CalendarPartId({mode, CalendarFirstDay}, {part}); }
+const LONG PreviousMonth = Header(CalendarMode::Month, CalendarHitPart::Previous);
+const LONG MonthTitle = Header(CalendarMode::Month, CalendarHitPart::Title);
+const LONG NextMonth = Header(CalendarMode::Month, CalendarHitPart::Next);
+
 void ReleaseAccessible(IAccessible* accessible)
 {
     if (accessible)
@@ -52,6 +61,55 @@ AccessiblePtr AccessibleOf(HWND window)
                                                   reinterpret_cast<void**>(&accessible));
     EXPECT_EQ(hr, S_OK);
     return {accessible, &ReleaseAccessible};
+}
+
+// The calendar's WinEvents as a screen reader hears them: out of context,
+// through this thread's queue, so they arrive as the thread runs its messages.
+class HeardEvents {
+public:
+    explicit HeardEvents(HWND window) : FWindow(window)
+    {
+        Current = this;
+        FHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, &HeardEvents::Hook,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~HeardEvents()
+    {
+        if (FHook)
+            UnhookWinEvent(FHook);
+        Current = nullptr;
+    }
+    HeardEvents(const HeardEvents&) = delete;
+    HeardEvents& operator=(const HeardEvents&) = delete;
+
+    bool Hooked() const { return FHook != nullptr; }
+    // What was heard since the last call, once the queue has run.
+    std::vector<std::pair<DWORD, LONG>> Take()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        return std::exchange(FEvents, {});
+    }
+
+private:
+    static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (Current && window == Current->FWindow && object == OBJID_CLIENT)
+            Current->FEvents.emplace_back(event, child);
+    }
+
+    static inline HeardEvents* Current = nullptr;
+    HWND FWindow;
+    HWINEVENTHOOK FHook = nullptr;
+    std::vector<std::pair<DWORD, LONG>> FEvents;
+};
+
+using Heard = std::vector<std::pair<DWORD, LONG>>;
+
+bool HeardAny(const Heard& heard, DWORD event, LONG child)
+{
+    return std::ranges::find(heard, std::pair{event, child}) != heard.end();
 }
 
 // A message-only parent needs no display; the client runs in the same thread
@@ -95,6 +153,27 @@ protected:
         EXPECT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
         return hit.vt == VT_I4 ? hit.lVal : -1;
     }
+    // The children as a screen reader lists them: the header's three, then the cells.
+    std::vector<LONG> Children()
+    {
+        LONG count = 0;
+        EXPECT_EQ(accessible->get_accChildCount(&count), S_OK);
+        std::vector<VARIANT> listed(static_cast<std::size_t>(count) + 1);
+        LONG obtained = 0;
+        EXPECT_EQ(AccessibleChildren(accessible.get(), 0, count, listed.data(), &obtained), S_OK);
+        std::vector<LONG> children;
+        for (LONG i = 0; i < obtained; ++i) {
+            EXPECT_EQ(listed[static_cast<std::size_t>(i)].vt, VT_I4);
+            children.push_back(listed[static_cast<std::size_t>(i)].lVal);
+        }
+        return children;
+    }
+    LONG Cell(int cell) { return Children().at(3 + static_cast<std::size_t>(cell)); }
+    LONG Title() { return Header(Mode(), CalendarHitPart::Title); }
+    CalendarMode Mode()
+    {
+        return static_cast<CalendarMode>(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0));
+    }
     void Key(WPARAM key) { SendMessageW(calendar->Handle(), WM_KEYDOWN, key, 1); }
     // Runs what the control posted to itself.
     static void Pump()
@@ -119,21 +198,27 @@ TEST_F(CalendarAccessibleTest, TheControlAndItsPartsHaveNamesAndRoles)
     EXPECT_EQ(count, 3 + 42);
     EXPECT_EQ(Role(CHILDID_SELF), ROLE_SYSTEM_CLIENT);
     EXPECT_EQ(Name(CHILDID_SELF), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
-    EXPECT_EQ(Name(CalendarTitleChild), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
+    EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
     EXPECT_EQ(Text(&IAccessible::get_accValue, CHILDID_SELF), SystemDate(D(2026, 10, 14), DATE_LONGDATE));
-    for (const LONG button : {CalendarPreviousChild, CalendarTitleChild, CalendarNextChild}) {
+    const std::vector<LONG> children = Children();
+    ASSERT_EQ(children.size(), 3u + 42u);
+    EXPECT_EQ(std::vector<LONG>(children.begin(), children.begin() + 3),
+              (std::vector<LONG>{PreviousMonth, MonthTitle, NextMonth}));
+    for (const LONG button : {PreviousMonth, MonthTitle, NextMonth}) {
         EXPECT_EQ(Role(button), ROLE_SYSTEM_PUSHBUTTON) << button;
         EXPECT_FALSE(Name(button).empty()) << button;
     }
     // The grid starts on Sunday 27 September and ends on Saturday 7 November.
-    for (LONG child = CalendarFirstCellChild; child <= count; ++child) {
-        const TDateTime day = D(2026, 9, 27) + (child - CalendarFirstCellChild);
+    for (std::size_t cell = 0; cell < 42; ++cell) {
+        const LONG child = children[3 + cell];
+        const TDateTime day = D(2026, 9, 27) + static_cast<double>(cell);
         EXPECT_EQ(Role(child), ROLE_SYSTEM_CELL) << child;
         EXPECT_EQ(Name(child), SystemDate(day, DATE_LONGDATE)) << child;
         EXPECT_EQ(ChildOfDay(day), child);
     }
     VARIANT none;
-    EXPECT_EQ(accessible->get_accRole(Child(count + 1), &none), E_INVALIDARG);
+    for (const LONG wrong : {LONG{-1}, LONG{10}, LONG{46}, children.back() + 1, Header(CalendarMode::Year, CalendarHitPart::Title)})
+        EXPECT_EQ(accessible->get_accRole(Child(wrong), &none), E_INVALIDARG) << wrong;
 }
 
 TEST_F(CalendarAccessibleTest, StatesTellSelectedAndToday)
@@ -149,7 +234,8 @@ TEST_F(CalendarAccessibleTest, StatesTellSelectedAndToday)
     calendar->SetDate(Date());
     const LONG today = ChildOfDay(Date());
     EXPECT_EQ(Text(&IAccessible::get_accDescription, today), L"Today");
-    EXPECT_EQ(Text(&IAccessible::get_accDescription, today == selected ? other : selected), L"");
+    // A month's grid always ends with days of the next, so tomorrow is shown.
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(Date() + 1)).find(L"Today"), std::wstring::npos);
 
     // Without the keyboard focus no day is focused; the end-to-end cases have it.
     VARIANT focus;
@@ -170,17 +256,15 @@ TEST_F(CalendarAccessibleTest, DescriptionsTellDaysAndYearsOfNeighbouringPeriods
     EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 10, 1))), L"");
     EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 10, 31))), L"");
     EXPECT_EQ(Text(&IAccessible::get_accDescription, ChildOfDay(D(2026, 11, 7))), nextMonth);
-    EXPECT_EQ(Name(CalendarPreviousChild), UiText(IDS_CALENDAR_PREVIOUS));
-    EXPECT_EQ(Name(CalendarNextChild), UiText(IDS_CALENDAR_NEXT));
 
     for (int zoom = 0; zoom < 2; ++zoom) {
-        accessible->accDoDefaultAction(Child(CalendarTitleChild));
+        ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
         Pump();
     }
     ASSERT_EQ(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0), CalendarDecadeView);
-    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild), UiText(IDS_CALENDAR_PREVIOUS_DECADE));
-    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild + 1), L"");
-    EXPECT_EQ(Text(&IAccessible::get_accDescription, CalendarFirstCellChild + 11), UiText(IDS_CALENDAR_NEXT_DECADE));
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, Cell(0)), UiText(IDS_CALENDAR_PREVIOUS_DECADE));
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, Cell(1)), L"");
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, Cell(11)), UiText(IDS_CALENDAR_NEXT_DECADE));
 }
 
 TEST_F(CalendarAccessibleTest, DefaultActionsPickDaysAndNavigate)
@@ -191,31 +275,29 @@ TEST_F(CalendarAccessibleTest, DefaultActionsPickDaysAndNavigate)
     Pump();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 
-    ASSERT_EQ(accessible->accDoDefaultAction(Child(CalendarNextChild)), S_OK);
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(NextMonth)), S_OK);
     Pump();
-    EXPECT_EQ(Name(CalendarTitleChild), SystemDate(D(2026, 11, 1), DATE_YEARMONTH));
+    EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 11, 1), DATE_YEARMONTH));
 
     // Asked for in one view, carried out in another: nothing happens.
-    ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(ChildOfDay(D(2026, 11, 20)))), S_OK);
     Key(VK_NEXT);
     Pump();
     EXPECT_EQ(changes.size(), 1u);
 
-    ASSERT_EQ(accessible->accDoDefaultAction(Child(CalendarTitleChild)), S_OK);
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
     Pump();
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0), CalendarYearView);
     LONG count = 0;
     accessible->get_accChildCount(&count);
     EXPECT_EQ(count, 3 + 12);
-    EXPECT_EQ(Name(CalendarFirstCellChild + 11), SystemDate(D(2026, 12, 1), DATE_YEARMONTH));
+    EXPECT_EQ(Name(Cell(11)), SystemDate(D(2026, 12, 1), DATE_YEARMONTH));
     EXPECT_EQ(accessible->accDoDefaultAction(Child(CHILDID_SELF)), DISP_E_MEMBERNOTFOUND);
 }
 
 TEST_F(CalendarAccessibleTest, EveryChildIsWhereItsLocationSays)
 {
-    LONG count = 0;
-    accessible->get_accChildCount(&count);
-    for (LONG child = CHILDID_SELF + 1; child <= count; ++child) {
+    for (const LONG child : Children()) {
         LONG x = 0, y = 0, width = 0, height = 0;
         ASSERT_EQ(accessible->accLocation(&x, &y, &width, &height, Child(child)), S_OK);
         ASSERT_GT(width, 0);
@@ -231,35 +313,44 @@ TEST_F(CalendarAccessibleTest, DaysBefore1900AreNeitherFocusableNorSelectable)
 {
     calendar->SetDate(D(1900, 1, 2));
     const LONG dimmed = ChildOfDay(D(1899, 12, 31));
-    ASSERT_EQ(dimmed, CalendarFirstCellChild);
+    ASSERT_EQ(dimmed, Cell(0));
     EXPECT_EQ(State(dimmed), STATE_SYSTEM_UNAVAILABLE);
     EXPECT_EQ(Name(dimmed), SystemDate(D(1899, 12, 31), DATE_LONGDATE));
     EXPECT_EQ(Text(&IAccessible::get_accDefaultAction, dimmed), L"");
     EXPECT_EQ(accessible->accDoDefaultAction(Child(dimmed)), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(State(ChildOfDay(D(1900, 1, 1))), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE);
-    EXPECT_EQ(State(CalendarPreviousChild), STATE_SYSTEM_UNAVAILABLE);
-    EXPECT_EQ(accessible->accDoDefaultAction(Child(CalendarPreviousChild)), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(State(PreviousMonth), STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(PreviousMonth)), DISP_E_MEMBERNOTFOUND);
     Pump();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(1900, 1, 2)});
 }
 
-// The test probe and the accessible object number the parts alike.
-TEST_F(CalendarAccessibleTest, TheProbesPartsAreTheAccessibleChildrenOfTheSameNumber)
+// The header's parts are where the probe finds them, and each arrow names
+// the step it takes in the view shown.
+TEST_F(CalendarAccessibleTest, HeaderPartsAreWhereTheyAreDrawnAndTheArrowsNameTheirStep)
 {
-    for (const CalendarHitPart part : {CalendarHitPart::Previous, CalendarHitPart::Title, CalendarHitPart::Next}) {
-        const LRESULT point = SendMessageW(calendar->Handle(), CVM_GETPARTPOINT, static_cast<WPARAM>(part), 0);
-        ASSERT_NE(point, -1);
-        POINT screen{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
-        ClientToScreen(calendar->Handle(), &screen);
-        VARIANT hit;
-        ASSERT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
-        EXPECT_EQ(hit.lVal, static_cast<LONG>(part));
-        EXPECT_EQ(Role(hit.lVal), ROLE_SYSTEM_PUSHBUTTON);
+    const std::pair<UINT, UINT> steps[] = {{IDS_CALENDAR_PREVIOUS_MONTH, IDS_CALENDAR_NEXT_MONTH},
+                                           {IDS_CALENDAR_PREVIOUS_YEAR, IDS_CALENDAR_NEXT_YEAR},
+                                           {IDS_CALENDAR_PREVIOUS_DECADE, IDS_CALENDAR_NEXT_DECADE}};
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade}) {
+        ASSERT_EQ(Mode(), mode);
+        for (const CalendarHitPart part : {CalendarHitPart::Previous, CalendarHitPart::Title, CalendarHitPart::Next}) {
+            const LRESULT point = SendMessageW(calendar->Handle(), CVM_GETPARTPOINT, static_cast<WPARAM>(part), 0);
+            ASSERT_NE(point, -1);
+            POINT screen{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+            ClientToScreen(calendar->Handle(), &screen);
+            VARIANT hit;
+            ASSERT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
+            EXPECT_EQ(hit.lVal, Header(mode, part));
+            EXPECT_EQ(Role(hit.lVal), ROLE_SYSTEM_PUSHBUTTON);
+        }
+        const auto [previous, next] = steps[static_cast<int>(mode)];
+        EXPECT_EQ(Name(Header(mode, CalendarHitPart::Previous)), UiText(previous));
+        EXPECT_EQ(Name(Header(mode, CalendarHitPart::Next)), UiText(next));
+        EXPECT_NE(UiText(previous), UiText(next));
+        accessible->accDoDefaultAction(Child(Title()));
+        Pump();
     }
-    EXPECT_EQ(Name(static_cast<LONG>(CalendarHitPart::Previous)), UiText(IDS_CALENDAR_PREVIOUS));
-    EXPECT_EQ(Name(static_cast<LONG>(CalendarHitPart::Next)), UiText(IDS_CALENDAR_NEXT));
-    for (const CalendarHitPart other : {CalendarHitPart::None, CalendarHitPart::Cell})
-        EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPARTPOINT, static_cast<WPARAM>(other), 0), -1);
 }
 
 TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
@@ -269,7 +360,264 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
     const HRESULT hr = accessible->get_accName(Child(CHILDID_SELF), &name);
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
     EXPECT_EQ(name, nullptr);
-    EXPECT_EQ(accessible->accDoDefaultAction(Child(CalendarFirstCellChild)), hr);
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(PreviousMonth)), hr);
+}
+
+// A client keeps the id of April from the year view and acts on it twice:
+// the first opens April, the second finds no April in the month view and
+// does nothing, as does every later call with that id.
+TEST_F(CalendarAccessibleTest, AnIdKeptFromAnotherViewIsRefusedAndItsActionIsVoid)
+{
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
+    Pump();
+    ASSERT_EQ(Mode(), CalendarMode::Year);
+    const LONG april = Cell(3);
+    ASSERT_EQ(Name(april), SystemDate(D(2026, 4, 1), DATE_YEARMONTH));
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(april)), S_OK);
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(april)), S_OK) << "still shown when asked";
+    Pump();
+    ASSERT_EQ(Mode(), CalendarMode::Month);
+    EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 4, 1), DATE_YEARMONTH));
+    EXPECT_TRUE(changes.empty()) << "the second action picked " << changes.front();
+    EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETSELECTED, 0, 0), static_cast<LRESULT>(D(2026, 10, 14)));
+
+    BSTR name = nullptr;
+    EXPECT_EQ(accessible->get_accName(Child(april), &name), E_INVALIDARG);
+    VARIANT state;
+    EXPECT_EQ(accessible->get_accState(Child(april), &state), E_INVALIDARG);
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(april)), E_INVALIDARG);
+    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(april)), E_INVALIDARG);
+    VARIANT to;
+    EXPECT_EQ(accessible->accNavigate(NAVDIR_RIGHT, Child(april), &to), E_INVALIDARG);
+    const LONG yearTitle = Header(CalendarMode::Year, CalendarHitPart::Title);
+    EXPECT_EQ(accessible->accDoDefaultAction(Child(yearTitle)), E_INVALIDARG) << "the year view's title is gone too";
+    Pump();
+    EXPECT_EQ(Mode(), CalendarMode::Month);
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(std::ranges::count(Children(), april), 0);
+}
+
+// Up, down, left and right go where the eye would: the arrows stand above the
+// first and last columns. Blank cells after 9999 are no children at all.
+TEST_F(CalendarAccessibleTest, NavigationFollowsTheScreenAndSkipsBlankCells)
+{
+    const auto navigate = [&](LONG from, LONG direction) {
+        VARIANT to;
+        const HRESULT hr = accessible->accNavigate(direction, Child(from), &to);
+        EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
+        return to.vt == VT_I4 ? to.lVal : -1;
+    };
+    // October 2026: Saturday 3 October is cell 6, below Next.
+    EXPECT_EQ(navigate(NextMonth, NAVDIR_DOWN), ChildOfDay(D(2026, 10, 3)));
+    EXPECT_EQ(navigate(PreviousMonth, NAVDIR_DOWN), ChildOfDay(D(2026, 9, 27)));
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 27)), NAVDIR_UP), PreviousMonth);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 3)), NAVDIR_UP), NextMonth);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 30)), NAVDIR_UP), MonthTitle);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 14)), NAVDIR_DOWN), ChildOfDay(D(2026, 10, 21)));
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 4)), NAVDIR_LEFT), -1);
+    EXPECT_EQ(navigate(CHILDID_SELF, NAVDIR_FIRSTCHILD), PreviousMonth);
+    for (const LONG wrong : {LONG{0}, LONG{9}, LONG{-1}}) {
+        VARIANT to;
+        EXPECT_EQ(accessible->accNavigate(wrong, Child(MonthTitle), &to), E_INVALIDARG) << wrong;
+    }
+
+    // The last month: 31 December 9999 is a Friday, the rest of the grid blank.
+    calendar->SetDate(D(9999, 12, 30));
+    const std::vector<LONG> children = Children();
+    EXPECT_EQ(children.size(), 3u + 34u);
+    const LONG last = ChildOfDay(D(9999, 12, 31));
+    EXPECT_EQ(children.back(), last);
+    EXPECT_EQ(navigate(CHILDID_SELF, NAVDIR_LASTCHILD), last);
+    EXPECT_EQ(navigate(last, NAVDIR_RIGHT), -1);
+    EXPECT_EQ(navigate(last, NAVDIR_NEXT), -1);
+    EXPECT_EQ(navigate(ChildOfDay(D(9999, 12, 25)), NAVDIR_DOWN), -1) << "below Saturday 25 lies a blank cell";
+    const LRESULT blank = SendMessageW(calendar->Handle(), CVM_GETCELLPOINT, 41, 0);
+    ASSERT_NE(blank, -1);
+    POINT screen{static_cast<short>(LOWORD(blank)), static_cast<short>(HIWORD(blank))};
+    ClientToScreen(calendar->Handle(), &screen);
+    VARIANT hit;
+    ASSERT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
+    EXPECT_EQ(hit.lVal, CHILDID_SELF) << "a blank cell is the calendar's own ground";
+
+    // The last decade: 9999 is the last child, nothing lies to its right.
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
+        Pump();
+    }
+    ASSERT_EQ(Mode(), CalendarMode::Decade);
+    EXPECT_EQ(Children().size(), 3u + 11u);
+    const LONG year9999 = Cell(10);
+    EXPECT_EQ(Name(year9999).find(L"9999"), 0u);
+    EXPECT_EQ(Text(&IAccessible::get_accDescription, year9999), L"");
+    EXPECT_EQ(navigate(year9999, NAVDIR_RIGHT), -1);
+    EXPECT_EQ(navigate(CHILDID_SELF, NAVDIR_LASTCHILD), year9999);
+}
+
+// Each change tells what changed: new children by a reorder, a part that
+// stays but changes its state by a state change; a key that cannot move
+// tells nothing.
+TEST_F(CalendarAccessibleTest, EveryChangeIsToldAndABlockedMoveIsSilent)
+{
+    HeardEvents events(calendar->Handle());
+    ASSERT_TRUE(events.Hooked());
+    events.Take();
+
+    Key(VK_NEXT);
+    Heard heard = events.Take();
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_REORDER, CHILDID_SELF)) << "a new month has new children";
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_NAMECHANGE, CHILDID_SELF));
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_NAMECHANGE, MonthTitle));
+
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
+    Pump();
+    heard = events.Take();
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the year view has other children";
+
+    // A pick: the old selected day and the new one change their state.
+    calendar->SetDate(D(1900, 2, 10));
+    events.Take();
+    const LONG tenth = ChildOfDay(D(1900, 2, 10));
+    const LONG eleventh = ChildOfDay(D(1900, 2, 11));
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(eleventh)), S_OK);
+    Pump();
+    heard = events.Take();
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_STATECHANGE, tenth));
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_STATECHANGE, eleventh));
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_SELECTION, eleventh));
+    EXPECT_FALSE(HeardAny(heard, EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the same month";
+
+    // Back to January 1900: Previous becomes unavailable, and says so.
+    ASSERT_EQ(State(PreviousMonth), 0);
+    Key(VK_PRIOR);
+    heard = events.Take();
+    EXPECT_EQ(State(PreviousMonth), STATE_SYSTEM_UNAVAILABLE);
+    EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_STATECHANGE, PreviousMonth));
+
+    // December 1900 in the decade view: Left and Up lead nowhere and say nothing.
+    calendar->SetDate(D(1900, 12, 15));
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
+        Pump();
+    }
+    ASSERT_EQ(Mode(), CalendarMode::Decade);
+    events.Take();
+    for (const WPARAM key : {VK_LEFT, VK_UP, VK_PRIOR}) {
+        Key(key);
+        EXPECT_EQ(events.Take(), Heard{}) << key;
+        EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETFOCUSEDDAY, 0, 0), static_cast<LRESULT>(D(1900, 12, 15)));
+    }
+    Key(VK_RETURN);
+    Key(VK_RETURN);
+    EXPECT_EQ(Mode(), CalendarMode::Month);
+    EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(1900, 12, 1)));
+}
+
+// The picker's window with the calendar in it, shown, so that the calendar
+// can take the keyboard focus and the window can be disabled as a box does.
+class CalendarInAWindowTest : public testing::Test {
+protected:
+    CalendarInAWindowTest()
+    {
+        ShowWindow(form.Handle(), SW_SHOW);
+        SetForegroundWindow(form.Handle());
+        calendar.SetDate(D(2026, 10, 14));
+        calendar.OnChange = [this] { changes.push_back(calendar.GetDate()); };
+    }
+
+    LONG ChildOfDay(TDateTime day)
+    {
+        const LRESULT point = SendMessageW(calendar.Handle(), CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(day)), 0);
+        EXPECT_NE(point, -1);
+        POINT screen{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+        ClientToScreen(calendar.Handle(), &screen);
+        VARIANT hit;
+        EXPECT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
+        return hit.vt == VT_I4 ? hit.lVal : -1;
+    }
+    LONG State(LONG child)
+    {
+        VARIANT state;
+        VariantInit(&state);
+        EXPECT_EQ(accessible->get_accState(Child(child), &state), S_OK);
+        return state.lVal;
+    }
+    LRESULT FocusedDay() { return SendMessageW(calendar.Handle(), CVM_GETFOCUSEDDAY, 0, 0); }
+    static void Pump()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
+
+    TForm form{"MorvellaAccessibleForm", "Morvella", 361, 439, PickerDesign::FontHeight};
+    ProbedCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
+    AccessiblePtr accessible = AccessibleOf(calendar.Handle());
+    std::vector<TDateTime> changes;
+};
+
+// "Move the focus here": the calendar takes the keyboard focus and focuses
+// the day, telling it by its focus event; nothing is picked, and the
+// selection cannot be taken.
+TEST_F(CalendarInAWindowTest, TakingTheFocusMovesItToTheCellAndPicksNothing)
+{
+    HeardEvents events(calendar.Handle());
+    events.Take();
+    const LONG day = ChildOfDay(D(2026, 10, 20));
+    ASSERT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(day)), S_OK);
+    EXPECT_EQ(GetFocus(), calendar.Handle());
+    EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 20)));
+    EXPECT_EQ(State(day), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_FOCUSED);
+    const Heard heard = events.Take();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(std::ranges::find(heard, EVENT_OBJECT_FOCUS, &Heard::value_type::first)->second, day)
+        << "the first focus event names the day";
+    EXPECT_TRUE(changes.empty());
+
+    const LONG other = ChildOfDay(D(2026, 10, 22));
+    for (const LONG flags : {LONG{SELFLAG_TAKESELECTION}, LONG{SELFLAG_ADDSELECTION}, LONG{SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION},
+                             LONG{SELFLAG_EXTENDSELECTION}, LONG{SELFLAG_REMOVESELECTION}})
+        EXPECT_EQ(accessible->accSelect(flags, Child(other)), DISP_E_MEMBERNOTFOUND) << flags;
+    for (const LONG flags : {LONG{SELFLAG_NONE}, LONG{0x40}, LONG{-1}})
+        EXPECT_EQ(accessible->accSelect(flags, Child(other)), E_INVALIDARG) << flags;
+    const LONG previous = Header(CalendarMode::Month, CalendarHitPart::Previous);
+    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(previous)), DISP_E_MEMBERNOTFOUND) << "not focusable";
+    Pump();
+    EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 20)));
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 14));
+    EXPECT_TRUE(changes.empty());
+}
+
+// A box disables the window: every part is unavailable, nothing acts, and
+// an action asked for before the box finds the window disabled when it runs.
+TEST_F(CalendarInAWindowTest, WhileTheWindowIsDisabledNothingActs)
+{
+    const LONG day = ChildOfDay(D(2026, 10, 20));
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
+    EnableWindow(form.Handle(), FALSE);
+
+    std::vector<VARIANT> listed(45);
+    LONG obtained = 0;
+    ASSERT_EQ(AccessibleChildren(accessible.get(), 0, 45, listed.data(), &obtained), S_OK);
+    ASSERT_EQ(obtained, 45);
+    EXPECT_NE(State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
+    for (LONG i = 0; i < obtained; ++i) {
+        const LONG child = listed[static_cast<std::size_t>(i)].lVal;
+        const LONG state = State(child);
+        EXPECT_NE(state & STATE_SYSTEM_UNAVAILABLE, 0) << child;
+        EXPECT_EQ(state & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE), 0) << child;
+        EXPECT_EQ(accessible->accDoDefaultAction(Child(child)), DISP_E_MEMBERNOTFOUND) << child;
+        EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(child)), DISP_E_MEMBERNOTFOUND) << child;
+    }
+    EXPECT_EQ(State(ChildOfDay(D(2026, 10, 14))) & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+    Pump();
+    EXPECT_TRUE(changes.empty()) << "the action queued before the box ran behind it";
+    EXPECT_EQ(calendar.GetDate(), D(2026, 10, 14));
+
+    EnableWindow(form.Handle(), TRUE);
+    EXPECT_EQ(State(day), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE);
+    ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
+    Pump();
+    EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 }
 
 namespace {
@@ -333,7 +681,7 @@ TEST(CalendarSettingChange, TitleFollowsTheUsersPatternThroughTheForm)
     ASSERT_TRUE(accessible);
     const auto title = [&] {
         BSTR text = nullptr;
-        EXPECT_EQ(accessible->get_accName(Child(CalendarTitleChild), &text), S_OK);
+        EXPECT_EQ(accessible->get_accName(Child(MonthTitle), &text), S_OK);
         std::wstring result = text ? text : L"";
         SysFreeString(text);
         return result;

@@ -88,12 +88,12 @@ TEST(UiText, EveryCalendarTextInBothLanguages)
 {
     const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
     const LANGID japanese = MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
-    for (UINT id = IDS_CALENDAR_PREVIOUS; id <= IDS_CALENDAR_PRESS; ++id) {
+    for (UINT id = IDS_CALENDAR_PREVIOUS; id <= IDS_CALENDAR_NEXT_YEAR; ++id) {
         const std::wstring inEnglish = UiText(id, english);
         const std::wstring inJapanese = UiText(id, japanese);
         EXPECT_FALSE(inEnglish.empty()) << id;
         EXPECT_FALSE(inJapanese.empty()) << id;
         EXPECT_NE(inEnglish, inJapanese) << id;
     }
-    EXPECT_EQ(UiText(IDS_CALENDAR_PRESS + 1, english), L"") << "no such text";
+    EXPECT_EQ(UiText(IDS_CALENDAR_NEXT_YEAR + 1, english), L"") << "no such text";
 }
