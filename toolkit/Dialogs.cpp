@@ -18,6 +18,19 @@ HWND OwnerWindow() noexcept
     return boxOwner ? boxOwner->Handle() : nullptr;
 }
 
+// Set while a box is open. A second box would enable the owner again when
+// it closes, while the first still waits for an answer.
+constinit bool boxOpen = false;
+
+void ShowBox(const wchar_t* text, UINT type) noexcept
+{
+    if (boxOpen)
+        return;
+    boxOpen = true;
+    MessageBoxW(OwnerWindow(), text, boxTitle.c_str(), type);
+    boxOpen = false;
+}
+
 } // namespace
 
 void SetBoxTitle(std::string_view title)
@@ -32,10 +45,10 @@ void SetBoxOwner(const TWinControl* window) noexcept
 
 void ShowMessage(std::string_view text)
 {
-    MessageBoxW(OwnerWindow(), WideFromUtf8(text).c_str(), boxTitle.c_str(), MB_OK);
+    ShowBox(WideFromUtf8(text).c_str(), MB_OK);
 }
 
 void ShowErrorBox(const wchar_t* text) noexcept
 {
-    MessageBoxW(OwnerWindow(), text, boxTitle.c_str(), MB_ICONERROR | MB_OK);
+    ShowBox(text, MB_ICONERROR | MB_OK);
 }
