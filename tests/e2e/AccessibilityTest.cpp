@@ -7,6 +7,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -54,8 +55,8 @@ public:
         Current = this;
         DWORD process = 0;
         GetWindowThreadProcessId(calendar, &process);
-        FHook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_NAMECHANGE, nullptr, &ScreenReader::Hook, process, 0,
-                                WINEVENT_OUTOFCONTEXT);
+        FHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, &ScreenReader::Hook, process,
+                                0, WINEVENT_OUTOFCONTEXT);
         IAccessible* object = nullptr;
         FResult = AccessibleObjectFromWindow(calendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&object));
@@ -107,6 +108,32 @@ public:
         return -1;
     }
     void Forget() { FEvents.clear(); }
+    const std::vector<std::pair<DWORD, LONG>>& Events() const { return FEvents; }
+    bool Heard(DWORD event, LONG child) const
+    {
+        return std::ranges::find(FEvents, std::pair{event, child}) != FEvents.end();
+    }
+
+    // The children as AccessibleChildren lists them: the header's three, then the cells.
+    std::vector<LONG> Children() const
+    {
+        LONG count = 0;
+        FAccessible->get_accChildCount(&count);
+        std::vector<VARIANT> listed(static_cast<std::size_t>(count));
+        LONG obtained = 0;
+        AccessibleChildren(FAccessible.get(), 0, count, listed.data(), &obtained);
+        std::vector<LONG> children;
+        for (LONG i = 0; i < obtained; ++i)
+            children.push_back(listed[static_cast<std::size_t>(i)].vt == VT_I4 ? listed[static_cast<std::size_t>(i)].lVal : -1);
+        return children;
+    }
+    LONG Navigate(LONG from, LONG direction) const
+    {
+        VARIANT to;
+        VariantInit(&to);
+        FAccessible->accNavigate(direction, Child(from), &to);
+        return to.vt == VT_I4 ? to.lVal : -1;
+    }
 
     std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), LONG child) const
     {
@@ -282,4 +309,158 @@ TEST_F(Accessibility, CalendarFollowsTheSystemColours)
     for (const Expected& e : expected)
         EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(e.Window, e.At) == e.Colour; }))
             << e.What << ": " << std::hex << ScreenPixel(e.Window, e.At);
+}
+
+class ScreenReaderActions : public Accessibility {
+protected:
+    // Zooms out by the title's default action, as a screen reader's user would.
+    void ZoomOut(ScreenReader& reader, LRESULT view)
+    {
+        const std::vector<LONG> children = reader.Children();
+        ASSERT_GE(children.size(), 3u);
+        ASSERT_EQ(reader->accDoDefaultAction(Child(children[1])), S_OK);
+        ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == view; }));
+    }
+};
+
+// The id of April in the year view, acted on twice: the first opens April,
+// the second must not pick whatever day now stands at that place.
+TEST_F(ScreenReaderActions, AnIdFromAnotherViewNeverActsOnWhatStandsThereNow)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarYearView));
+    const std::vector<LONG> children = reader.Children();
+    ASSERT_EQ(children.size(), 3u + 12u);
+    const LONG april = children[3 + 3];
+    const year_month_day firstOfApril = FToday.year() / April / 1;
+    ASSERT_EQ(reader.Name(april), SystemDate(firstOfApril, DATE_YEARMONTH));
+
+    ASSERT_EQ(reader->accDoDefaultAction(Child(april)), S_OK);
+    const HRESULT again = reader->accDoDefaultAction(Child(april));
+    EXPECT_TRUE(again == S_OK || again == E_INVALIDARG) << std::hex << again;
+    ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(firstOfApril));
+    EXPECT_EQ(reader->accDoDefaultAction(Child(april)), E_INVALIDARG);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_TRUE(IsRunning()) << "a day was picked";
+    EXPECT_FALSE(std::filesystem::exists(PickedFile()));
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+}
+
+// While the failure box is open the calendar offers nothing: every day is
+// unavailable and no action is taken, even once the cause is gone. The box
+// stays the only one; after OK the days act again.
+TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
+{
+    std::filesystem::create_directory(PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+    const LONG today = reader.FocusedChild();
+    ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
+    ASSERT_FALSE(IsWindowEnabled(FWindow));
+
+    const std::vector<LONG> children = reader.Children();
+    ASSERT_EQ(children.size(), 3u + 42u);
+    for (const LONG child : children)
+        EXPECT_NE(reader.State(child) & STATE_SYSTEM_UNAVAILABLE, 0) << child;
+    EXPECT_EQ(reader.State(today) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE), 0);
+    EXPECT_NE(reader->accDoDefaultAction(Child(today)), S_OK) << "same cause, a second box";
+    ASSERT_TRUE(std::filesystem::remove(PickedFile()));
+    for (const LONG child : {today, children[3 + 20]})
+        EXPECT_NE(reader->accDoDefaultAction(Child(child)), S_OK) << child;
+    EXPECT_NE(reader->accSelect(SELFLAG_TAKEFOCUS, Child(today)), S_OK);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_TRUE(IsRunning()) << "a day was picked behind the box";
+    EXPECT_FALSE(std::filesystem::exists(PickedFile()));
+    EXPECT_EQ(MessageBoxes(), std::vector<HWND>{box});
+
+    ASSERT_NO_FATAL_FAILURE(PressOk(box));
+    EXPECT_TRUE(IsWindowEnabled(FWindow));
+    EXPECT_EQ(reader.State(today) & STATE_SYSTEM_UNAVAILABLE, 0);
+    ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
+    EXPECT_EQ(ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+}
+
+// What a screen reader hears and where it steps: focus taken by accSelect,
+// the arrows named by their step, a reorder when the children change, a
+// state change when Previous becomes available, nothing for a blocked key,
+// and up and down as the parts stand on screen.
+TEST_F(ScreenReaderActions, EveryChangeIsToldAndEveryStepGoesWhereTheEyeWould)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_TRUE(reader.Hooked());
+
+    std::vector<LONG> children = reader.Children();
+    ASSERT_EQ(children.size(), 3u + 42u);
+    const LONG previous = children[0];
+    const LONG next = children[2];
+    EXPECT_EQ(reader.Name(previous), L"Previous month");
+    EXPECT_EQ(reader.Name(next), L"Next month");
+    // Up from the first row's Sunday and Saturday, down from the arrows.
+    EXPECT_EQ(reader.Navigate(next, NAVDIR_DOWN), children[3 + 6]);
+    EXPECT_EQ(reader.Navigate(previous, NAVDIR_DOWN), children[3]);
+    EXPECT_EQ(reader.Navigate(children[3], NAVDIR_UP), previous);
+    EXPECT_EQ(reader.Navigate(children[3 + 6], NAVDIR_UP), next);
+    EXPECT_EQ(reader.Navigate(children[3 + 3], NAVDIR_UP), children[1]);
+
+    // "Move the focus here": the day is focused and heard, nothing is picked.
+    const LONG today = reader.FocusedChild();
+    const LONG target = today == children[3 + 20] ? children[3 + 21] : children[3 + 20];
+    reader.Forget();
+    ASSERT_EQ(reader->accSelect(SELFLAG_TAKEFOCUS, Child(target)), S_OK);
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, target));
+    EXPECT_EQ(reader.FocusedChild(), target);
+    EXPECT_EQ(reader->accSelect(SELFLAG_TAKESELECTION, Child(target)), DISP_E_MEMBERNOTFOUND);
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+
+    // December 1900, then the decade view with 1900 focused.
+    ASSERT_NO_FATAL_FAILURE(Type(L"1900"));
+    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).year() == year{1900}; }));
+    ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarYearView));
+    EXPECT_EQ(reader.Name(reader.Children()[0]), L"Previous year");
+    EXPECT_EQ(reader.Name(reader.Children()[2]), L"Next year");
+    ASSERT_NO_FATAL_FAILURE(Press({VK_END}));
+    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).month() == December; }));
+    reader.Forget();
+    ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarDecadeView));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the decade view has other children";
+    children = reader.Children();
+    ASSERT_EQ(children.size(), 3u + 12u);
+    EXPECT_EQ(reader.Name(children[0]), L"Previous decade");
+    EXPECT_EQ(reader.Name(children[2]), L"Next decade");
+    EXPECT_NE(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
+    const CalendarDay december1900 = AskCalendar(CVM_GETFOCUSEDDAY).value_or(0);
+    ASSERT_EQ(DateOf(december1900).year(), year{1900});
+
+    // Left from 1900 leads nowhere: of it nothing is heard before the events
+    // of the Right that follows, and the focus stays in December.
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    reader.Forget();
+    ASSERT_NO_FATAL_FAILURE(Press({VK_LEFT}));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(AskCalendar(CVM_GETFOCUSEDDAY), december1900);
+    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, -1));
+    EXPECT_EQ(std::ranges::count(reader.Events(), static_cast<DWORD>(EVENT_OBJECT_FOCUS), &std::pair<DWORD, LONG>::first), 1)
+        << "the blocked Left was heard";
+    EXPECT_EQ(reader.Name(reader.LastChildOf(EVENT_OBJECT_FOCUS)).find(L"1901"), 0u);
+
+    // The next decade: new children, and Previous, which stays, is available now.
+    reader.Forget();
+    ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_STATECHANGE, children[0]));
+    EXPECT_EQ(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_EQ(reader.Navigate(children[2], NAVDIR_DOWN), reader.Children()[3 + 3]);
 }
