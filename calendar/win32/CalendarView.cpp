@@ -60,6 +60,21 @@ bool DialogTakes(WPARAM key)
 
 CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
 
+bool IsInput(UINT message)
+{
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_MOUSEWHEEL:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }
 
 TCalendarView::TCalendarView(HWND parent, int controlId, const RECT& designBounds,
@@ -316,6 +331,12 @@ void TCalendarView::FocusPart(CalendarHit part)
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
+    // Input queued before a box disabled the window must not act behind it.
+    if (IsInput(message) && !TakesInput(Handle())) {
+        if (GetCapture() == Handle())
+            ReleaseCapture();
+        return true;
+    }
     switch (message) {
     case WM_PAINT:
         PaintWindow();

@@ -388,18 +388,16 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
     EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
 }
 
-// What a screen reader hears and where it steps: focus taken by accSelect,
-// the arrows named by their step, a reorder when the children change, a
-// state change when Previous becomes available, nothing for a blocked key,
-// and up and down as the parts stand on screen.
-TEST_F(ScreenReaderActions, EveryChangeIsToldAndEveryStepGoesWhereTheEyeWould)
+// Where a screen reader steps, up and down as the parts stand on screen, and
+// the focus taken by accSelect: the day is focused and heard, nothing picked.
+TEST_F(ScreenReaderActions, StepsGoWhereTheEyeWouldAndTakingTheFocusPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
     ScreenReader reader(FCalendar);
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
-    std::vector<LONG> children = reader.Children();
+    const std::vector<LONG> children = reader.Children();
     ASSERT_EQ(children.size(), 3u + 42u);
     const LONG previous = children[0];
     const LONG next = children[2];
@@ -424,6 +422,18 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndEveryStepGoesWhereTheEyeWould)
     EXPECT_TRUE(IsRunning());
     EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
 
+}
+
+// The arrows name their step in each view; a reorder when the children
+// change, a state change when Previous becomes available, nothing for a key
+// that cannot move.
+TEST_F(ScreenReaderActions, EveryChangeIsToldAndABlockedKeyTellsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_TRUE(reader.Hooked());
+
     // December 1900, then the decade view with 1900 focused.
     ASSERT_NO_FATAL_FAILURE(Type(L"1900"));
     ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).year() == year{1900}; }));
@@ -434,8 +444,8 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndEveryStepGoesWhereTheEyeWould)
     ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).month() == December; }));
     reader.Forget();
     ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarDecadeView));
-    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the decade view has other children";
-    children = reader.Children();
+    EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the decade view has other children";
+    const std::vector<LONG> children = reader.Children();
     ASSERT_EQ(children.size(), 3u + 12u);
     EXPECT_EQ(reader.Name(children[0]), L"Previous decade");
     EXPECT_EQ(reader.Name(children[2]), L"Next decade");
@@ -459,8 +469,8 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndEveryStepGoesWhereTheEyeWould)
     // The next decade: new children, and Previous, which stays, is available now.
     reader.Forget();
     ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
-    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF));
-    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_STATECHANGE, children[0]));
+    EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF));
+    EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_STATECHANGE, children[0]));
     EXPECT_EQ(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
     EXPECT_EQ(reader.Navigate(children[2], NAVDIR_DOWN), reader.Children()[3 + 3]);
 }

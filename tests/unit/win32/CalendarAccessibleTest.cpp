@@ -609,6 +609,14 @@ TEST_F(CalendarInAWindowTest, WhileTheWindowIsDisabledNothingActs)
         EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(child)), DISP_E_MEMBERNOTFOUND) << child;
     }
     EXPECT_EQ(State(ChildOfDay(D(2026, 10, 14))) & STATE_SYSTEM_SELECTED, STATE_SYSTEM_SELECTED);
+    // Keys and clicks that were queued before the box come to nothing too.
+    for (const WPARAM key : {VK_RIGHT, VK_RETURN})
+        SendMessageW(calendar.Handle(), WM_KEYDOWN, key, 1);
+    SendMessageW(calendar.Handle(), WM_CHAR, L'5', 1);
+    const LPARAM point = SendMessageW(calendar.Handle(), CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(D(2026, 10, 21))), 0);
+    SendMessageW(calendar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(calendar.Handle(), WM_LBUTTONUP, 0, point);
+    EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 14)));
     Pump();
     EXPECT_TRUE(changes.empty()) << "the action queued before the box ran behind it";
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 14));
