@@ -91,6 +91,14 @@ HRESULT FillChildren(const std::vector<LONG>& children, ULONG& cursor, ULONG cou
     return given == count ? S_OK : S_FALSE;
 }
 
+HRESULT SkipChildren(ULONG shown, ULONG& cursor, ULONG count)
+{
+    cursor = std::min(cursor, shown);
+    const ULONG left = shown - cursor;
+    cursor += std::min(count, left);
+    return count <= left ? S_OK : S_FALSE;
+}
+
 // A copy of the list as it stood, for a client that asks to enumerate twice.
 class ChildList final : public IEnumVARIANT {
 public:
@@ -122,9 +130,7 @@ public:
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
     {
-        const ULONG left = static_cast<ULONG>(FChildren.size()) - FCursor;
-        FCursor += std::min(count, left);
-        return count <= left ? S_OK : S_FALSE;
+        return SkipChildren(static_cast<ULONG>(FChildren.size()), FCursor, count);
     }
     HRESULT STDMETHODCALLTYPE Reset() override
     {
@@ -529,12 +535,7 @@ HRESULT CalendarAccessible::Skip(ULONG count)
 {
     if (!FHost)
         return Disconnected;
-    return Guarded([&] {
-        const ULONG shown = static_cast<ULONG>(Children().size());
-        const ULONG left = shown - std::min(FCursor, shown);
-        FCursor = std::min(FCursor, shown) + std::min(count, left);
-        return count <= left ? S_OK : S_FALSE;
-    });
+    return Guarded([&] { return SkipChildren(static_cast<ULONG>(Children().size()), FCursor, count); });
 }
 
 HRESULT CalendarAccessible::Reset()
