@@ -152,21 +152,23 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 {
     switch (message) {
     case WM_SHOWWINDOW:
-        if (wParam) {
-            FShowingAnnounced = true;
-            // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
+        FShowHandled = wParam != 0;
+        // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
+        if (wParam)
             Showing(lParam == 0);
-        }
         return false;
-    case WM_WINDOWPOSCHANGED:
-        // A window first shown minimised (or maximised) hears no
+    case WM_WINDOWPOSCHANGED: {
+        // A window shown minimised (or maximised) from hidden hears no
         // WM_SHOWWINDOW: it is set up here then, so that it is ready when restored.
-        if (reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) {
-            if (!FShowingAnnounced)
-                Showing(true);
-            FShowingAnnounced = false;
+        const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+        if ((flags & SWP_SHOWWINDOW) && !FShowHandled) {
+            FShowHandled = true;
+            Showing(true);
         }
+        if (flags & SWP_HIDEWINDOW)
+            FShowHandled = false;
         return false;
+    }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_TIMECHANGE:

@@ -57,6 +57,6 @@ private:
     int FDesignFontHeight;
     UniqueFont FFont;
     HWND FFocused = nullptr;
-    // Between a WM_SHOWWINDOW and the move that makes the window visible.
-    bool FShowingAnnounced = false;
+    // Whether the window, since it was last hidden, has been set up for showing.
+    bool FShowHandled = false;
 };

@@ -1,5 +1,6 @@
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/Waiting.h"
+#include "tests/e2e/WindowQueries.h"
 
 // A window of the driver's own that takes the activation away from the picker.
 class OtherWindow {
@@ -38,6 +39,8 @@ protected:
 
 TEST_F(PickerFocus, ComesBackToTheOptionAfterAMinimiseAndRestore)
 {
+    // What a second set-up of the window would check again.
+    WriteBytes(SettingsFile(), "[FormatConfig]\r\nSelectedFormat=Default\r\n");
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_NO_FATAL_FAILURE(FocusSecondOption());
 
@@ -47,6 +50,9 @@ TEST_F(PickerFocus, ComesBackToTheOptionAfterAMinimiseAndRestore)
     ASSERT_TRUE(WaitUntil([&] { return !IsIconic(FWindow); })) << "restored";
     ASSERT_NO_FATAL_FAILURE(Settle());
     EXPECT_TRUE(FocusBackOnSecondOption()) << FocusState();
+    // A restore is no new showing: the window is not set up again over the person's choice.
+    EXPECT_EQ(Query(Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
 }
 
 TEST_F(PickerFocus, ComesBackToTheOptionWhenTheWindowIsActivatedAgain)
