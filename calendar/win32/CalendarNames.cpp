@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -28,15 +29,15 @@ std::wstring LocaleText(const wchar_t* locale, LCTYPE type)
     }
 }
 
-std::wstring SystemDate(const wchar_t* locale, DWORD flags, const SYSTEMTIME& time, const wchar_t* picture)
+std::wstring CalendarText(const wchar_t* locale, CALID calendar, CALTYPE type)
 {
     std::wstring text;
     for (;;) {
-        const int size = GetDateFormatEx(locale, flags, &time, picture, nullptr, 0, nullptr);
+        const int size = GetCalendarInfoEx(locale, calendar, nullptr, type, nullptr, 0, nullptr);
         if (size <= 0)
             return {};
         text.resize(static_cast<std::size_t>(size));
-        const int written = GetDateFormatEx(locale, flags, &time, picture, text.data(), size, nullptr);
+        const int written = GetCalendarInfoEx(locale, calendar, nullptr, type, text.data(), size, nullptr);
         if (written > 0) {
             text.resize(static_cast<std::size_t>(written - 1));
             return text;
@@ -44,6 +45,97 @@ std::wstring SystemDate(const wchar_t* locale, DWORD flags, const SYSTEMTIME& ti
         if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
             return {};
     }
+}
+
+// The calendars that count days, months and years as the Gregorian one does,
+// whatever language they name them in.
+bool IsGregorian(CALID calendar) noexcept
+{
+    switch (calendar) {
+    case CAL_GREGORIAN:
+    case CAL_GREGORIAN_US:
+    case CAL_GREGORIAN_ME_FRENCH:
+    case CAL_GREGORIAN_ARABIC:
+    case CAL_GREGORIAN_XLIT_ENGLISH:
+    case CAL_GREGORIAN_XLIT_FRENCH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CALID CalendarOf(const wchar_t* locale)
+{
+    DWORD calendar = 0;
+    if (GetLocaleInfoEx(locale, LOCALE_ICALENDARTYPE | LOCALE_RETURN_NUMBER, reinterpret_cast<wchar_t*>(&calendar),
+                        sizeof calendar / sizeof(wchar_t)) <= 0)
+        return 0;
+    return calendar;
+}
+
+// A locale's pictures and names of a Gregorian calendar: from the user's
+// settings (which follow the calendar the user chose, and the pictures the
+// user wrote) or from the locale's data for that calendar. Nothing when any
+// name a date needs is missing.
+std::optional<CalendarNames::Gregorian> ReadGregorian(const wchar_t* locale, CALID calendar, bool userSettings)
+{
+    const auto text = [&](LCTYPE settingsType, CALTYPE calendarType) {
+        return Utf8FromWide(userSettings ? LocaleText(locale, settingsType) : CalendarText(locale, calendar, calendarType));
+    };
+    CalendarNames::Gregorian data;
+    data.LongDate = text(LOCALE_SLONGDATE, CAL_SLONGDATE);
+    data.YearMonth = text(LOCALE_SYEARMONTH, CAL_SYEARMONTH);
+    data.Era = Utf8FromWide(CalendarText(locale, calendar, CAL_SERASTRING));
+    bool whole = !data.LongDate.empty();
+    for (unsigned i = 0; i < 12; ++i) {
+        data.Months[i] = text(LOCALE_SMONTHNAME1 + i, CAL_SMONTHNAME1 + i);
+        data.MonthsInDate[i] = text((LOCALE_SMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES,
+                                    (CAL_SMONTHNAME1 + i) | CAL_RETURN_GENITIVE_NAMES);
+        data.ShortMonths[i] = text(LOCALE_SABBREVMONTHNAME1 + i, CAL_SABBREVMONTHNAME1 + i);
+        data.ShortMonthsInDate[i] = text((LOCALE_SABBREVMONTHNAME1 + i) | LOCALE_RETURN_GENITIVE_NAMES,
+                                         (CAL_SABBREVMONTHNAME1 + i) | CAL_RETURN_GENITIVE_NAMES);
+        if (data.ShortMonths[i].empty())
+            data.ShortMonths[i] = data.Months[i];
+        whole = whole && !data.Months[i].empty();
+    }
+    for (unsigned i = 0; i < 7; ++i) {
+        data.Weekdays[i] = text(LOCALE_SDAYNAME1 + i, CAL_SDAYNAME1 + i);
+        data.ShortWeekdays[i] = text(LOCALE_SABBREVDAYNAME1 + i, CAL_SABBREVDAYNAME1 + i);
+        data.ShortestWeekdays[i] = text(LOCALE_SSHORTESTDAYNAME1 + i, CAL_SSHORTESTDAYNAME1 + i);
+        if (data.ShortWeekdays[i].empty())
+            data.ShortWeekdays[i] = data.Weekdays[i];
+        if (data.ShortestWeekdays[i].empty())
+            data.ShortestWeekdays[i] = data.ShortWeekdays[i];
+        whole = whole && !data.Weekdays[i].empty();
+    }
+    if (!whole)
+        return std::nullopt;
+    if (data.YearMonth.empty())
+        data.YearMonth = "MMMM yyyy";
+    return data;
+}
+
+// The user's own settings where the user counts in a Gregorian calendar;
+// else the locale's Gregorian data, its parent's, the invariant locale's.
+// Numbers alone, should even those fail, still name each day whole.
+CalendarNames::Gregorian LoadGregorian(const wchar_t* locale)
+{
+    if (const CALID own = CalendarOf(locale); IsGregorian(own))
+        if (auto data = ReadGregorian(locale, own, true))
+            return *data;
+    if (auto data = ReadGregorian(locale, CAL_GREGORIAN, false))
+        return *data;
+    if (const std::wstring parent = LocaleText(locale, LOCALE_SPARENT); !parent.empty())
+        if (auto data = ReadGregorian(parent.c_str(), CAL_GREGORIAN, false))
+            return *data;
+    if (auto data = ReadGregorian(LOCALE_NAME_INVARIANT, CAL_GREGORIAN, false))
+        return *data;
+    CalendarNames::Gregorian numbers;
+    numbers.LongDate = "yyyy-MM-dd";
+    numbers.YearMonth = "yyyy-MM";
+    for (unsigned i = 0; i < 12; ++i)
+        numbers.Months[i] = numbers.ShortMonths[i] = std::to_string(i + 1);
+    return numbers;
 }
 
 // A mapping of text through one of the system's functions that take a
@@ -60,11 +152,6 @@ std::wstring Mapped(std::wstring_view text, Map map)
     return result;
 }
 
-// The system formats no year before 1601; weekdays and leap years repeat
-// every 400 years.
-constexpr int FirstSystemYear = 1601;
-constexpr int GregorianCycle = 400;
-
 }
 
 const wchar_t* CalendarNames::Locale() const noexcept
@@ -74,50 +161,34 @@ const wchar_t* CalendarNames::Locale() const noexcept
 
 void CalendarNames::Load()
 {
-    FYearMonthPattern = LocaleText(Locale(), LOCALE_SYEARMONTH);
-    if (FYearMonthPattern.empty())
-        FYearMonthPattern = L"MMMM yyyy";
-    FLongDatePattern = LocaleText(Locale(), LOCALE_SLONGDATE);
-    if (FLongDatePattern.empty())
-        FLongDatePattern = L"dddd, MMMM d, yyyy";
-    for (unsigned i = 0; i < 12; ++i) {
-        FMonthNames[i] = LocaleText(Locale(), LOCALE_SMONTHNAME1 + i);
-        FShortMonthNames[i] = LocaleText(Locale(), LOCALE_SABBREVMONTHNAME1 + i);
-        if (FMonthNames[i].empty())
-            FMonthNames[i] = std::to_wstring(i + 1);
-        if (FShortMonthNames[i].empty())
-            FShortMonthNames[i] = FMonthNames[i];
+    FData = LoadGregorian(Locale());
+    for (std::size_t i = 0; i < 12; ++i) {
+        FMonthNames[i] = WideFromUtf8(FData.Months[i]);
+        FShortMonthNames[i] = WideFromUtf8(FData.ShortMonths[i]);
     }
     // The locale's lists start on Monday; the calendar's weeks on Sunday.
-    for (unsigned i = 0; i < 7; ++i) {
-        const unsigned fromMonday = (i + 6) % 7;
-        FDayNames[i] = LocaleText(Locale(), LOCALE_SSHORTESTDAYNAME1 + fromMonday);
-        if (FDayNames[i].empty())
-            FDayNames[i] = LocaleText(Locale(), LOCALE_SABBREVDAYNAME1 + fromMonday);
-    }
+    for (std::size_t i = 0; i < 7; ++i)
+        FDayNames[i] = WideFromUtf8(FData.ShortestWeekdays[(i + 6) % 7]);
+}
+
+DateNames CalendarNames::NamesFor(unsigned month, int weekday) const
+{
+    const std::size_t m = month - 1;
+    const std::size_t fromMonday = static_cast<std::size_t>((weekday + 6) % 7);
+    return {.Month = FData.Months[m], .MonthInDate = FData.MonthsInDate[m], .ShortMonth = FData.ShortMonths[m],
+            .ShortMonthInDate = FData.ShortMonthsInDate[m], .Weekday = FData.Weekdays[fromMonday],
+            .ShortWeekday = FData.ShortWeekdays[fromMonday], .Era = FData.Era};
 }
 
 std::wstring CalendarNames::YearMonthText(int year, unsigned month) const
 {
-    return WideFromUtf8(FormatYearMonth(Utf8FromWide(FYearMonthPattern), year, month,
-                                        Utf8FromWide(FMonthNames[month - 1]), Utf8FromWide(FShortMonthNames[month - 1])));
+    return WideFromUtf8(FormatYearMonth(FData.YearMonth, year, month, NamesFor(month, 0)));
 }
 
-// Earlier years are written as the same day some 400-year cycles later, with
-// the real year's digits in place of the year fields.
 std::wstring CalendarNames::DayName(TDateTime day) const
 {
     const DecodedDate date = DecodeDate(day);
-    const int cycles = date.Year < FirstSystemYear ? (FirstSystemYear - date.Year + GregorianCycle - 1) / GregorianCycle : 0;
-    SYSTEMTIME time{};
-    time.wYear = static_cast<WORD>(date.Year + cycles * GregorianCycle);
-    time.wMonth = static_cast<WORD>(date.Month);
-    time.wDay = static_cast<WORD>(date.Day);
-    time.wDayOfWeek = static_cast<WORD>(DayOfWeek(day));
-    if (cycles == 0)
-        return SystemDate(Locale(), DATE_LONGDATE, time, nullptr);
-    const std::wstring picture = WideFromUtf8(WithLiteralYear(Utf8FromWide(FLongDatePattern), date.Year));
-    return SystemDate(Locale(), 0, time, picture.c_str());
+    return WideFromUtf8(FormatDate(FData.LongDate, date.Year, date.Month, date.Day, NamesFor(date.Month, DayOfWeek(day))));
 }
 
 std::wstring CalendarNames::CellName(const CalendarModel& model, int cell) const

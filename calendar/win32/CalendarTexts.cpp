@@ -1,10 +1,42 @@
 #include "calendar/win32/CalendarTexts.h"
 
+namespace {
+
+// Chinese sublanguages name a region, and each region writes one script;
+// zh-Hant and zh-Hans name the script alone.
+LANGID ChineseTable(WORD sublanguage) noexcept
+{
+    switch (sublanguage) {
+    case SUBLANG_CHINESE_TRADITIONAL:
+    case SUBLANG_CHINESE_HONGKONG:
+    case SUBLANG_CHINESE_MACAU:
+    case SUBLANGID(LANG_CHINESE_TRADITIONAL):
+        return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL);
+    default:
+        return MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED);
+    }
+}
+
+}
+
+// Every region of a language reads the table of the region the program
+// carries; the language identifiers are those of the .rc file's LANGUAGE lines.
 LANGID UiTextLanguage(LANGID userInterfaceLanguage) noexcept
 {
-    if (PRIMARYLANGID(userInterfaceLanguage) == LANG_JAPANESE)
-        return MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
-    return MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    switch (PRIMARYLANGID(userInterfaceLanguage)) {
+    case LANG_JAPANESE: return MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT);
+    case LANG_GERMAN: return MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN);
+    case LANG_FRENCH: return MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH);
+    case LANG_SPANISH: return MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN);
+    case LANG_ITALIAN: return MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN);
+    case LANG_PORTUGUESE: return MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN);
+    case LANG_DUTCH: return MAKELANGID(LANG_DUTCH, SUBLANG_DUTCH);
+    case LANG_POLISH: return MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT);
+    case LANG_RUSSIAN: return MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT);
+    case LANG_CHINESE: return ChineseTable(SUBLANGID(userInterfaceLanguage));
+    case LANG_KOREAN: return MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN);
+    default: return MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+    }
 }
 
 // LoadStringW follows the thread's language, not the one asked for, so the
@@ -30,5 +62,8 @@ std::wstring UiText(UINT id, LANGID language)
 
 std::wstring UiText(UINT id)
 {
-    return UiText(id, UiTextLanguage(GetUserDefaultUILanguage()));
+    std::wstring text = UiText(id, UiTextLanguage(GetUserDefaultUILanguage()));
+    if (text.empty())
+        text = UiText(id, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US));
+    return text;
 }

@@ -127,8 +127,11 @@ void TCalendarView::AddSelectedDate(TDateTime day)
 
 void TCalendarView::LoadNames()
 {
+    const CalendarNames before = FNames;
     FNames.Load();
     FTyping = CalendarTyping(FNames.TypingNames());
+    if (Handle())
+        AnnounceCalendarRenames(Handle(), FModel, before, FNames);
 }
 
 void TCalendarView::Rescaled()

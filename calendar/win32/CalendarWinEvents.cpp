@@ -1,5 +1,6 @@
 #include "calendar/win32/CalendarWinEvents.h"
 
+#include "calendar/CalendarGrid.h"
 #include "calendar/CalendarNavigation.h"
 #include "calendar/win32/CalendarChildren.h"
 
@@ -57,4 +58,18 @@ void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept
 {
     if (const int cell = model.FocusedCell(); cell >= 0)
         RaiseForCell(EVENT_OBJECT_FOCUS, window, model, cell);
+}
+
+void AnnounceCalendarRenames(HWND window, const CalendarModel& model, const CalendarNames& before,
+                             const CalendarNames& after)
+{
+    if (before.Title(model) != after.Title(model)) {
+        Raise(EVENT_OBJECT_NAMECHANGE, window, CHILDID_SELF);
+        Raise(EVENT_OBJECT_NAMECHANGE, window, ChildOf(model, {CalendarHitPart::Title}));
+    }
+    for (int cell = 0; cell < GridOf(model.Mode()).Cells(); ++cell)
+        if (before.CellName(model, cell) != after.CellName(model, cell))
+            RaiseForCell(EVENT_OBJECT_NAMECHANGE, window, model, cell);
+    if (const TDateTime selected = model.Selected(); selected != NoDate && before.DayName(selected) != after.DayName(selected))
+        Raise(EVENT_OBJECT_VALUECHANGE, window, CHILDID_SELF);
 }

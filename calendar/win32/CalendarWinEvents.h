@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/CalendarModel.h"
+#include "calendar/win32/CalendarNames.h"
 
 #include <windows.h>
 
@@ -13,3 +14,9 @@ void AnnounceCalendarChange(HWND window, const CalendarModel& before, const Cale
 
 // When the control receives the keyboard focus, the focus goes on to its focused cell.
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept;
+
+// After the names were read again (the user changed the regional settings):
+// every part whose name changed is renamed, the control with its title, and
+// the control's value when the selected day reads otherwise now.
+void AnnounceCalendarRenames(HWND window, const CalendarModel& model, const CalendarNames& before,
+                             const CalendarNames& after);

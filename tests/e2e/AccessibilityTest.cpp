@@ -474,3 +474,69 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndABlockedKeyTellsNothing)
     EXPECT_EQ(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
     EXPECT_EQ(reader.Navigate(children[2], NAVDIR_DOWN), reader.Children()[3 + 3]);
 }
+
+// A German session: the interface language is the session's, which under
+// Wine follows LANG (the test command runs this suite with a German one).
+class GermanInterface : public Accessibility {
+protected:
+    void SetUp() override
+    {
+        if (PRIMARYLANGID(GetUserDefaultUILanguage()) != LANG_GERMAN)
+            GTEST_SKIP() << "the session's interface language is not German (under Wine: LANG=de_DE.UTF-8)";
+        Accessibility::SetUp();
+    }
+
+    // The child a screen reader finds at a point the calendar reports.
+    LONG ChildAt(const ScreenReader& reader, std::optional<LRESULT> point) const
+    {
+        if (!point || *point == -1)
+            return -1;
+        POINT at{GET_X_LPARAM(*point), GET_Y_LPARAM(*point)};
+        ClientToScreen(FCalendar, &at);
+        VARIANT hit;
+        VariantInit(&hit);
+        reader->accHitTest(at.x, at.y, &hit);
+        return hit.vt == VT_I4 ? hit.lVal : -1;
+    }
+    LONG PartChild(const ScreenReader& reader, CalendarHitPart part) const
+    {
+        return ChildAt(reader, AskCalendar(CVM_GETPARTPOINT, static_cast<WPARAM>(part)));
+    }
+    LONG DayChild(const ScreenReader& reader, year_month_day date) const
+    {
+        return ChildAt(reader, AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(DayOf(date)))));
+    }
+};
+
+TEST_F(GermanInterface, ThePartsAreNamedInGerman)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(FCalendar);
+    ASSERT_EQ(reader.Result(), S_OK);
+
+    const LONG previous = PartChild(reader, CalendarHitPart::Previous);
+    const LONG next = PartChild(reader, CalendarHitPart::Next);
+    ASSERT_NE(previous, -1);
+    ASSERT_NE(next, -1);
+    EXPECT_EQ(reader.Name(previous), L"Vorheriger Monat");
+    EXPECT_EQ(reader.Name(next), L"N\u00e4chster Monat");
+    EXPECT_EQ(reader.Text(&IAccessible::get_accDefaultAction, next), L"Dr\u00fccken");
+    const LONG title = PartChild(reader, CalendarHitPart::Title);
+    EXPECT_EQ(reader.Name(title), SystemDate(FToday, DATE_YEARMONTH));
+
+    const LONG today = DayChild(reader, FToday);
+    ASSERT_NE(today, -1);
+    EXPECT_EQ(reader.Name(today), SystemDate(FToday, DATE_LONGDATE));
+    EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, today), L"Heute");
+    EXPECT_EQ(reader.Text(&IAccessible::get_accDefaultAction, today), L"Klicken");
+    // Six weeks always reach into the next month.
+    const LONG nextMonth = DayChild(reader, sys_days{FToday.year() / FToday.month() / last} + days{1});
+    ASSERT_NE(nextMonth, -1);
+    EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, nextMonth), L"N\u00e4chster Monat");
+
+    ASSERT_EQ(reader->accDoDefaultAction(Child(title)), S_OK);
+    ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
+    ASSERT_NO_FATAL_FAILURE(Settle());
+    EXPECT_EQ(reader.Name(PartChild(reader, CalendarHitPart::Previous)), L"Vorheriges Jahr");
+    EXPECT_EQ(reader.Name(PartChild(reader, CalendarHitPart::Next)), L"N\u00e4chstes Jahr");
+}

@@ -677,27 +677,125 @@ TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
 }
 
-// The user changes the year-month pattern while the window is open. The
-// system tells top-level windows only; the form passes it on, so the title
-// a person sees and hears follows at once.
-TEST(CalendarSettingChange, TitleFollowsTheUsersPatternThroughTheForm)
+namespace {
+
+// The WinEvents the calendar raises, as a screen reader hooked out of
+// context receives them: through this thread's queue.
+class RaisedEvents {
+public:
+    explicit RaisedEvents(HWND calendar) : FCalendar(calendar)
+    {
+        Current = this;
+        FHook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &RaisedEvents::Hook,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        EXPECT_NE(FHook, nullptr);
+    }
+    ~RaisedEvents()
+    {
+        if (FHook)
+            UnhookWinEvent(FHook);
+        Current = nullptr;
+    }
+    RaisedEvents(const RaisedEvents&) = delete;
+    RaisedEvents& operator=(const RaisedEvents&) = delete;
+
+    // The children an event was raised for since the last call.
+    std::vector<LONG> Take(DWORD event)
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        std::vector<LONG> children;
+        for (const auto& [e, child] : FEvents)
+            if (e == event)
+                children.push_back(child);
+        std::erase_if(FEvents, [&](const auto& raised) { return raised.first == event; });
+        return children;
+    }
+
+private:
+    static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (Current && window == Current->FCalendar && object == OBJID_CLIENT)
+            Current->FEvents.emplace_back(event, child);
+    }
+
+    static inline RaisedEvents* Current = nullptr;
+    HWND FCalendar;
+    HWINEVENTHOOK FHook = nullptr;
+    std::vector<std::pair<DWORD, LONG>> FEvents;
+};
+
+std::wstring UserLocaleText(LCTYPE type)
 {
-    TForm form("MorvellaSettingChangeForm", "Morvella", 361, 439, PickerDesign::FontHeight);
-    TCalendarView calendar(form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
-    calendar.SetDate(D(2026, 10, 14));
-    const AccessiblePtr accessible = AccessibleOf(calendar.Handle());
-    ASSERT_TRUE(accessible);
-    const auto title = [&] {
+    wchar_t text[128]{};
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, type, text, 128);
+    return text;
+}
+
+class CalendarSettingChange : public testing::Test {
+protected:
+    CalendarSettingChange()
+    {
+        calendar.SetDate(D(2026, 10, 14));
+        events.Take(EVENT_OBJECT_NAMECHANGE);
+    }
+
+    std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), LONG child)
+    {
         BSTR text = nullptr;
-        EXPECT_EQ(accessible->get_accName(Child(MonthTitle), &text), S_OK);
+        EXPECT_EQ((accessible.get()->*get)(Child(child), &text), S_OK);
         std::wstring result = text ? text : L"";
         SysFreeString(text);
         return result;
-    };
-    EXPECT_EQ(title(), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
+    }
+    // As the system tells top-level windows only, and the form passes it on.
+    void SettingsChanged() { SendMessageW(form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); }
+
+    TForm form{"MorvellaSettingChangeForm", "Morvella", 361, 439, PickerDesign::FontHeight};
+    TCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
+    AccessiblePtr accessible = AccessibleOf(calendar.Handle());
+    RaisedEvents events{calendar.Handle()};
+};
+
+}
+
+// The user changes the year-month pattern while the window is open: the
+// title a person sees and hears follows at once, and a screen reader is told.
+TEST_F(CalendarSettingChange, TheRenamedTitleIsAnnounced)
+{
+    ASSERT_TRUE(accessible);
+    EXPECT_EQ(Text(&IAccessible::get_accName, MonthTitle), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
+    SettingsChanged();
+    EXPECT_EQ(events.Take(EVENT_OBJECT_NAMECHANGE), std::vector<LONG>{}) << "nothing changed, nothing is said";
 
     const LocaleOverride pattern(LOCALE_SYEARMONTH, L"MM.yyyy");
     ASSERT_EQ(SystemDate(D(2026, 10, 1), DATE_YEARMONTH), L"10.2026");
-    SendMessageW(form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
-    EXPECT_EQ(title(), L"10.2026");
+    SettingsChanged();
+    EXPECT_EQ(Text(&IAccessible::get_accName, MonthTitle), L"10.2026");
+    EXPECT_EQ(Text(&IAccessible::get_accName, CHILDID_SELF), L"10.2026");
+    EXPECT_EQ(events.Take(EVENT_OBJECT_NAMECHANGE), (std::vector<LONG>{CHILDID_SELF, MonthTitle}))
+        << "the control and its title, and no day";
+    EXPECT_EQ(events.Take(EVENT_OBJECT_VALUECHANGE), std::vector<LONG>{});
+}
+
+// A long date with the era and quoted text: every day is renamed, and reads
+// whole, its era once.
+TEST_F(CalendarSettingChange, RenamedDaysAreAnnouncedAndReadWhole)
+{
+    ASSERT_TRUE(accessible);
+    const LocaleOverride pattern(LOCALE_SLONGDATE, L"gg dddd 'de' d MMMM yyyy");
+    SettingsChanged();
+    const CalendarPage october{CalendarMode::Month, D(2026, 10, 14)};
+    std::vector<LONG> days;
+    for (int cell = 0; cell < 42; ++cell)
+        days.push_back(CalendarPartId(october, {CalendarHitPart::Cell, cell}));
+    EXPECT_EQ(events.Take(EVENT_OBJECT_NAMECHANGE), days) << "every day, and not the title";
+    EXPECT_EQ(events.Take(EVENT_OBJECT_VALUECHANGE), std::vector<LONG>{CHILDID_SELF});
+
+    wchar_t era[64]{};
+    GetCalendarInfoEx(LOCALE_NAME_USER_DEFAULT, CAL_GREGORIAN, nullptr, CAL_SERASTRING, era, 64, nullptr);
+    const std::wstring expected = std::wstring(era) + L" " + UserLocaleText(LOCALE_SDAYNAME3) + L" de 14 " +
+                                  UserLocaleText(LOCALE_SMONTHNAME10 | LOCALE_RETURN_GENITIVE_NAMES) + L" 2026";
+    EXPECT_EQ(Text(&IAccessible::get_accValue, CHILDID_SELF), expected);
 }
