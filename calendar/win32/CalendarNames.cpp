@@ -10,15 +10,18 @@
 
 namespace {
 
-std::wstring LocaleText(const wchar_t* locale, LCTYPE type)
+// A text from one of the system's functions that take a buffer and its size
+// in characters and, given none, tell the size the text needs.
+template <typename Read>
+std::wstring SystemText(Read read)
 {
     std::wstring text;
     for (;;) {
-        const int size = GetLocaleInfoEx(locale, type, nullptr, 0);
+        const int size = read(nullptr, 0);
         if (size <= 0)
             return {};
         text.resize(static_cast<std::size_t>(size));
-        const int written = GetLocaleInfoEx(locale, type, text.data(), size);
+        const int written = read(text.data(), size);
         if (written > 0) {
             text.resize(static_cast<std::size_t>(written - 1));
             return text;
@@ -29,22 +32,16 @@ std::wstring LocaleText(const wchar_t* locale, LCTYPE type)
     }
 }
 
+std::wstring LocaleText(const wchar_t* locale, LCTYPE type)
+{
+    return SystemText([&](wchar_t* text, int size) { return GetLocaleInfoEx(locale, type, text, size); });
+}
+
 std::wstring CalendarText(const wchar_t* locale, CALID calendar, CALTYPE type)
 {
-    std::wstring text;
-    for (;;) {
-        const int size = GetCalendarInfoEx(locale, calendar, nullptr, type, nullptr, 0, nullptr);
-        if (size <= 0)
-            return {};
-        text.resize(static_cast<std::size_t>(size));
-        const int written = GetCalendarInfoEx(locale, calendar, nullptr, type, text.data(), size, nullptr);
-        if (written > 0) {
-            text.resize(static_cast<std::size_t>(written - 1));
-            return text;
-        }
-        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
-            return {};
-    }
+    return SystemText([&](wchar_t* text, int size) {
+        return GetCalendarInfoEx(locale, calendar, nullptr, type, text, size, nullptr);
+    });
 }
 
 // The calendars that count days, months and years as the Gregorian one does,
