@@ -67,11 +67,12 @@ AccessiblePtr AccessibleOf(HWND window)
 // through this thread's queue, so they arrive as the thread runs its messages.
 class HeardEvents {
 public:
-    explicit HeardEvents(HWND window) : FWindow(window)
+    explicit HeardEvents(HWND window, DWORD first = EVENT_OBJECT_REORDER, DWORD last = EVENT_OBJECT_NAMECHANGE)
+        : FWindow(window)
     {
         Current = this;
-        FHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, &HeardEvents::Hook,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        FHook = SetWinEventHook(first, last, nullptr, &HeardEvents::Hook, GetCurrentProcessId(), 0,
+                                WINEVENT_OUTOFCONTEXT);
     }
     ~HeardEvents()
     {
@@ -86,13 +87,28 @@ public:
     // What was heard since the last call, once the queue has run.
     std::vector<std::pair<DWORD, LONG>> Take()
     {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
+        RunQueue();
         return std::exchange(FEvents, {});
+    }
+    // The children one event was heard for since the last call; the others stay.
+    std::vector<LONG> Take(DWORD event)
+    {
+        RunQueue();
+        std::vector<LONG> children;
+        for (const auto& [heard, child] : FEvents)
+            if (heard == event)
+                children.push_back(child);
+        std::erase_if(FEvents, [&](const auto& heard) { return heard.first == event; });
+        return children;
     }
 
 private:
+    static void RunQueue()
+    {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+    }
     static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
     {
         if (Current && window == Current->FWindow && object == OBJID_CLIENT)
@@ -679,53 +695,6 @@ TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
 
 namespace {
 
-// The WinEvents the calendar raises, as a screen reader hooked out of
-// context receives them: through this thread's queue.
-class RaisedEvents {
-public:
-    explicit RaisedEvents(HWND calendar) : FCalendar(calendar)
-    {
-        Current = this;
-        FHook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &RaisedEvents::Hook,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-        EXPECT_NE(FHook, nullptr);
-    }
-    ~RaisedEvents()
-    {
-        if (FHook)
-            UnhookWinEvent(FHook);
-        Current = nullptr;
-    }
-    RaisedEvents(const RaisedEvents&) = delete;
-    RaisedEvents& operator=(const RaisedEvents&) = delete;
-
-    // The children an event was raised for since the last call.
-    std::vector<LONG> Take(DWORD event)
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-        std::vector<LONG> children;
-        for (const auto& [e, child] : FEvents)
-            if (e == event)
-                children.push_back(child);
-        std::erase_if(FEvents, [&](const auto& raised) { return raised.first == event; });
-        return children;
-    }
-
-private:
-    static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
-    {
-        if (Current && window == Current->FCalendar && object == OBJID_CLIENT)
-            Current->FEvents.emplace_back(event, child);
-    }
-
-    static inline RaisedEvents* Current = nullptr;
-    HWND FCalendar;
-    HWINEVENTHOOK FHook = nullptr;
-    std::vector<std::pair<DWORD, LONG>> FEvents;
-};
-
 std::wstring UserLocaleText(LCTYPE type)
 {
     wchar_t text[128]{};
@@ -755,7 +724,7 @@ protected:
     TForm form{"MorvellaSettingChangeForm", "Morvella", 361, 439, PickerDesign::FontHeight};
     TCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
     AccessiblePtr accessible = AccessibleOf(calendar.Handle());
-    RaisedEvents events{calendar.Handle()};
+    HeardEvents events{calendar.Handle(), EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE};
 };
 
 }
@@ -765,6 +734,7 @@ protected:
 TEST_F(CalendarSettingChange, TheRenamedTitleIsAnnounced)
 {
     ASSERT_TRUE(accessible);
+    ASSERT_TRUE(events.Hooked());
     EXPECT_EQ(Text(&IAccessible::get_accName, MonthTitle), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
     SettingsChanged();
     EXPECT_EQ(events.Take(EVENT_OBJECT_NAMECHANGE), std::vector<LONG>{}) << "nothing changed, nothing is said";
@@ -784,6 +754,7 @@ TEST_F(CalendarSettingChange, TheRenamedTitleIsAnnounced)
 TEST_F(CalendarSettingChange, RenamedDaysAreAnnouncedAndReadWhole)
 {
     ASSERT_TRUE(accessible);
+    ASSERT_TRUE(events.Hooked());
     const LocaleOverride pattern(LOCALE_SLONGDATE, L"gg dddd 'de' d MMMM yyyy");
     SettingsChanged();
     const CalendarPage october{CalendarMode::Month, D(2026, 10, 14)};
