@@ -2,7 +2,6 @@
 
 #include "calendar/CalendarNavigation.h"
 
-
 namespace {
 
 // Three header parts for each of the three modes, then one block of numbers

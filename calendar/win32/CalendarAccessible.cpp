@@ -153,7 +153,6 @@ private:
     ULONG FCursor;
 };
 
-
 }
 
 template <typename Body>
