@@ -10,6 +10,8 @@ enum class CalendarMode { Month, Year, Decade };
 // written as picked, so none can be picked.
 inline constexpr TDateTime CalendarFirstDay = 2.0;      // 1 January 1900
 inline constexpr TDateTime CalendarLastDay = 2958465.0; // 31 December 9999
+inline constexpr int CalendarFirstYear = 1900;
+inline constexpr int CalendarLastYear = 9999;
 
 // The grid a view shows: six weeks of seven days, or four columns and three
 // rows of months or years. Model, layout and accessible object all read it.

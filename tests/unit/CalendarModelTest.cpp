@@ -147,6 +147,8 @@ TEST(CalendarModel, KeysInTheYearAndDecadeViews)
     }
 }
 
+// The arrow buttons and the wheel alike; at an end of the range the focused
+// day, month and year stay as they were.
 TEST(CalendarModel, PreviousAndNextMoveByTheViewsPeriodAndStopAtTheEnds)
 {
     struct Case {
@@ -155,35 +157,50 @@ TEST(CalendarModel, PreviousAndNextMoveByTheViewsPeriodAndStopAtTheEnds)
         bool next;
         TDateTime periodStart;
         bool canGoOn;
+        TDateTime focused;
     };
     const auto Month = CalendarMode::Month;
     const auto Year = CalendarMode::Year;
     const auto Decade = CalendarMode::Decade;
     const Case cases[] = {
-        {Month, D(2026, 1, 31), false, D(2025, 12, 1), true},
-        {Month, D(2026, 1, 31), true, D(2026, 2, 1), true},
-        {Month, D(1900, 2, 3), false, D(1900, 1, 1), false},
-        {Month, D(1900, 1, 3), false, D(1900, 1, 1), false},
-        {Month, D(9999, 12, 3), true, D(9999, 12, 1), false},
-        {Year, D(2026, 5, 5), false, D(2025, 1, 1), true},
-        {Year, D(1901, 5, 5), false, D(1900, 1, 1), false},
-        {Year, D(9999, 5, 5), true, D(9999, 1, 1), false},
-        {Decade, D(2026, 5, 5), true, D(2030, 1, 1), true},
-        {Decade, D(1915, 5, 5), false, D(1900, 1, 1), false},
-        {Decade, D(9991, 5, 5), true, D(9990, 1, 1), false},
+        {Month, D(2026, 1, 31), false, D(2025, 12, 1), true, D(2025, 12, 31)},
+        {Month, D(2026, 1, 31), true, D(2026, 2, 1), true, D(2026, 2, 28)},
+        {Month, D(1900, 2, 3), false, D(1900, 1, 1), false, D(1900, 1, 3)},
+        {Month, D(1900, 1, 3), false, D(1900, 1, 1), false, D(1900, 1, 3)},
+        {Month, D(9999, 12, 3), true, D(9999, 12, 1), false, D(9999, 12, 3)},
+        {Year, D(2026, 5, 5), false, D(2025, 1, 1), true, D(2025, 5, 5)},
+        {Year, D(1901, 5, 5), false, D(1900, 1, 1), false, D(1900, 5, 5)},
+        {Year, D(9999, 5, 5), true, D(9999, 1, 1), false, D(9999, 5, 5)},
+        {Decade, D(2026, 5, 5), true, D(2030, 1, 1), true, D(2036, 5, 5)},
+        {Decade, D(1915, 5, 5), false, D(1900, 1, 1), false, D(1905, 5, 5)},
+        {Decade, D(9991, 5, 5), true, D(9990, 1, 1), false, D(9991, 5, 5)},
     };
-    for (const Case& c : cases) {
-        CalendarModel model(c.from);
-        model.SetDate(c.from);
-        while (model.Mode() != c.mode)
-            model.ZoomOut();
-        c.next ? model.GoNext() : model.GoPrevious();
-        SCOPED_TRACE(Text(c.from) + (c.next ? " next" : " previous"));
-        EXPECT_EQ(Text(model.PeriodStart()), Text(c.periodStart));
-        EXPECT_EQ(c.next ? model.CanGoNext() : model.CanGoPrevious(), c.canGoOn);
-        EXPECT_EQ(model.Mode(), c.mode);
-        EXPECT_EQ(model.Selected(), c.from) << "navigation leaves the selection alone";
-    }
+    using Way = std::function<void(CalendarModel&, CalendarPointer&, bool next)>;
+    const std::pair<const char*, Way> ways[] = {
+        {"call", [](CalendarModel& m, CalendarPointer&, bool next) { next ? m.GoNext() : m.GoPrevious(); }},
+        {"arrow",
+         [](CalendarModel&, CalendarPointer& p, bool next) {
+             const CalendarHit arrow{next ? CalendarHitPart::Next : CalendarHitPart::Previous};
+             p.Down(arrow);
+             p.Up(arrow);
+         }},
+        {"wheel", [](CalendarModel&, CalendarPointer& p, bool next) { p.Wheel(next ? -WheelNotch : WheelNotch); }},
+    };
+    for (const Case& c : cases)
+        for (const auto& [name, way] : ways) {
+            CalendarModel model(c.from);
+            model.SetDate(c.from);
+            while (model.Mode() != c.mode)
+                model.ZoomOut();
+            CalendarPointer pointer(model);
+            way(model, pointer, c.next);
+            SCOPED_TRACE(Text(c.from) + (c.next ? " next by " : " previous by ") + name);
+            EXPECT_EQ(Text(model.PeriodStart()), Text(c.periodStart));
+            EXPECT_EQ(Text(model.Focused()), Text(c.focused));
+            EXPECT_EQ(c.next ? model.CanGoNext() : model.CanGoPrevious(), c.canGoOn);
+            EXPECT_EQ(model.Mode(), c.mode);
+            EXPECT_EQ(model.Selected(), c.from) << "navigation leaves the selection alone";
+        }
 }
 
 TEST(CalendarModel, TheYearBeforeTheFirstDecadeDoesNothing)

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace calendar_test;
 
@@ -156,8 +157,10 @@ TEST(CalendarNavigation, EveryShownPartIsReachedAndEveryStepReturns)
 // the same day, month or year, acted on alike; a number of another view finds nothing.
 TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
 {
+    // A day late in the range beside the months of 2026: a block of months
+    // begun below the last day's number gives some month a day's number.
     const TDateTime days[] = {D(1900, 1, 1),  D(1900, 12, 31), D(2019, 12, 31), D(2020, 1, 1), D(2026, 4, 14),
-                              D(2026, 10, 14), D(9999, 12, 31)};
+                              D(2026, 10, 14), D(9906, 6, 22),  D(9999, 12, 31)};
     struct Named {
         CalendarMode mode;
         CalendarHitPart part;
@@ -206,4 +209,58 @@ TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
     EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Month, D(2026, 10, 1)), october20), Cell(23));
     for (const std::int32_t wrong : {-1, 10, 16, 2'958'482, 2'999'999, 5'000'000})
         EXPECT_EQ(CalendarPartWithId(month, wrong), std::nullopt) << wrong;
+}
+
+// Every part of every view, walked in order from the range's first to its
+// last: each kind's numbers rise, so they run from its first part's number
+// to its last part's, and no two kinds' runs meet, nor a run the header's.
+TEST(CalendarPartIds, EachKindOfPartHasARunOfItsOwnOverTheWholeRange)
+{
+    struct Run {
+        const char* kind;
+        std::int32_t first;
+        std::int32_t last;
+    };
+    std::vector<Run> runs;
+    for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade})
+        for (const CalendarHit part : {Previous, Title, Next}) {
+            const std::int32_t id = CalendarPartId(Page(mode, D(2026, 10, 14)), part);
+            runs.push_back({"header", id, id});
+        }
+    const auto walk = [](Run& run, CalendarMode mode, int pages, auto pageStart) {
+        TDateTime lastSeen = NoDate;
+        for (int index = 0; index < pages; ++index) {
+            const CalendarPage page = Page(mode, pageStart(index));
+            for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
+                const TDateTime first = page.CellDate(cell);
+                // A neighbour's days come again on the next page.
+                if (first == NoDate || first <= lastSeen)
+                    continue;
+                const std::int32_t id = CalendarPartId(page, Cell(cell));
+                ASSERT_GT(id, run.last) << run.kind << " " << Text(first);
+                if (run.first == 0)
+                    run.first = id;
+                run.last = id;
+                lastSeen = first;
+            }
+        }
+    };
+    const int years = CalendarLastYear - CalendarFirstYear + 1;
+    Run days{"day", 0, 0}, months{"month", 0, 0}, decades{"year", 0, 0};
+    walk(days, CalendarMode::Month, years * 12,
+         [](int i) { return D(CalendarFirstYear + i / 12, static_cast<unsigned>(i % 12) + 1, 1); });
+    walk(months, CalendarMode::Year, years, [](int i) { return D(CalendarFirstYear + i, 1, 1); });
+    walk(decades, CalendarMode::Decade, years / 10, [](int i) { return D(CalendarFirstYear + 10 * i, 1, 1); });
+    EXPECT_EQ(days.last - days.first + 1, static_cast<std::int32_t>(CalendarLastDay - CalendarFirstDay) + 2)
+        << "every day from 31 December 1899 on";
+    EXPECT_EQ(months.last - months.first + 1, years * 12);
+    EXPECT_EQ(decades.last - decades.first + 1, years + 1) << "every year from 1899 on";
+    runs.insert(runs.end(), {days, months, decades});
+    for (std::size_t a = 0; a < runs.size(); ++a) {
+        EXPECT_GT(runs[a].first, 0) << runs[a].kind;
+        for (std::size_t b = a + 1; b < runs.size(); ++b)
+            EXPECT_TRUE(runs[a].last < runs[b].first || runs[b].last < runs[a].first)
+                << runs[a].kind << " " << runs[a].first << ".." << runs[a].last << " meets " << runs[b].kind << " "
+                << runs[b].first << ".." << runs[b].last;
+    }
 }

@@ -20,6 +20,7 @@ TEST(CalendarText, YearMonthPictures)
         {"MM.y", 2026, 3, "", "03.26"},
         {"gg yyyy MMMM", 2026, 7, "AD", "AD 2026 July"},
         {"gg yyyy MMMM", 2026, 7, "", "2026 July"}, // no era name: no gap either
+        {"yyyy gg", 2026, 10, "", "2026"},
         {"MMMM yyyy 'г'.", 2026, 12, "", "December 2026 г."},
         {"MMMM 'de' yyyy", 2026, 5, "", "May de 2026"},
         {"''yyyy", 2026, 5, "", "'2026"},
@@ -93,6 +94,10 @@ TEST(CalendarText, GregorianNamesFromTheLocalesData)
          {.Month = "декабрь", .MonthInDate = "декабря", .ShortMonth = "дек.", .ShortMonthInDate = "дек.",
           .Weekday = "среда", .ShortWeekday = "ср", .Era = "н. э."},
          "среда, 16 декабря 2026 г."},
+        {"ru-RU, two-digit day", "dd MMMM yyyy",
+         {.Month = "декабрь", .MonthInDate = "декабря", .ShortMonth = "дек.", .ShortMonthInDate = "дек.",
+          .Weekday = "среда", .ShortWeekday = "ср", .Era = "н. э."},
+         "16 декабря 2026"},
         {"pl-PL, short month", "d MMM yyyy",
          {.Month = "grudzień", .MonthInDate = "grudnia", .ShortMonth = "gru", .ShortMonthInDate = "gru.",
           .Weekday = "środa", .ShortWeekday = "śr.", .Era = "n.e."},

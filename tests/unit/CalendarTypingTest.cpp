@@ -133,6 +133,7 @@ TEST(CalendarTyping, DigitsAndLettersFocusADayMonthOrYearOfTheView)
         {Year, D(2026, 1, 10), "may", D(2026, 5, 10), D(2026, 1, 1), Moved},
         {Year, D(2026, 1, 10), "may|m", D(2026, 3, 10), D(2026, 1, 1), Moved}, // on past December
         {Year, D(2026, 3, 10), "m", D(2026, 5, 10), D(2026, 1, 1), Moved},
+        {Year, D(2026, 10, 10), "o", D(2026, 10, 10), D(2026, 1, 1), Moved}, // round to itself, the twelfth month on
         {Year, D(2026, 2, 10), "j", D(2026, 6, 10), D(2026, 1, 1), Moved},
         {Year, D(2026, 2, 10), "jj", D(2026, 7, 10), D(2026, 1, 1), Moved},
         {Year, D(2026, 2, 10), "jjj", D(2026, 1, 10), D(2026, 1, 1), Moved},

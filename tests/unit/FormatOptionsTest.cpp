@@ -33,6 +33,8 @@ TEST(RenderDate, Pieces)
         {2026, 10, 6, "mm/dd/yyyy", "", "10062026"},         // NUL separator: nothing
         {2026, 10, 6, "yyyy/mm/dd", "年", "2026年10年06"},  // any character, in UTF-8
         {2026, 10, 6, "dd mm yyyy!", "/", "06 10 2026!"},
+        {2026, 3, 7, "yyyy//mm", "/", "2026//03"},          // each / is a separator
+        {2026, 3, 7, "yyyy//mm", ".", "2026..03"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RenderDate(EncodeDate(c.y, c.m, c.d), c.pattern, c.separator), c.expected) << c.pattern;

@@ -16,11 +16,13 @@ TEST(IniText, FindsValuesAsTheProfileFunctionsDo)
         "a=\"Format2\"\r\n"
         "b='Format3'\r\n"
         "c=\"half\r\n"
+        "d=\"\"\r\n"
         "empty=\r\n";
     EXPECT_EQ(FindIniValue(text, "FormatConfig", "SelectedFormat"), "Format4");
     EXPECT_EQ(FindIniValue(text, "Quoted", "a"), "Format2");
     EXPECT_EQ(FindIniValue(text, "Quoted", "b"), "Format3");
     EXPECT_EQ(FindIniValue(text, "Quoted", "c"), "\"half");
+    EXPECT_EQ(FindIniValue(text, "Quoted", "d"), "");
     EXPECT_EQ(FindIniValue(text, "Quoted", "empty"), "");
     EXPECT_EQ(FindIniValue(text, "Quoted", "missing"), std::nullopt);
     EXPECT_EQ(FindIniValue(text, "Missing", "a"), std::nullopt);
@@ -41,6 +43,7 @@ TEST(IniText, SetChangesOnlyTheKeysLine)
         {"[A]\nx = 1 \n[formatconfig]\n  selectedformat = Format2  ; note\n[B]\ny=2\n",
          "[A]\nx = 1 \n[formatconfig]\nSelectedFormat=Format3\n[B]\ny=2\n"},
         {"[FormatConfig]\r\nOther=1\r\n\r\n[B]\r\n", "[FormatConfig]\r\nOther=1\r\nSelectedFormat=Format3\r\n\r\n[B]\r\n"},
+        {"[FormatConfig]\rOther=1\r", "[FormatConfig]\rOther=1\rSelectedFormat=Format3\r"},
         {"[FormatConfig]", "[FormatConfig]\r\nSelectedFormat=Format3\r\n"},
         {"[A]\nx=1", "[A]\nx=1\n[FormatConfig]\nSelectedFormat=Format3\n"},
         {"\xEF\xBB\xBF[FormatConfig]\r\nSelectedFormat=Format4\r\n", "\xEF\xBB\xBF[FormatConfig]\r\nSelectedFormat=Format3\r\n"},
