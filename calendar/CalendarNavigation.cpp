@@ -103,3 +103,12 @@ CalendarHit NeighbourOf(const CalendarPage& page, CalendarHit from, CalendarDire
         return FromCell(page, from.Cell, direction);
     return FromHeader(page, from.Part, direction);
 }
+
+std::vector<CalendarHit> ReadingOrder(const CalendarPage& page)
+{
+    std::vector<CalendarHit> parts;
+    for (CalendarHit part = NeighbourOf(page, {}, CalendarDirection::FirstChild); part.Part != CalendarHitPart::None;
+         part = NeighbourOf(page, part, CalendarDirection::Next))
+        parts.push_back(part);
+    return parts;
+}

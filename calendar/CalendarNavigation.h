@@ -3,6 +3,8 @@
 #include "calendar/CalendarGrid.h"
 #include "calendar/CalendarHit.h"
 
+#include <vector>
+
 // Where a client of the accessible tree may step from a part: the four
 // directions as the parts are laid out, the reading order, and from the
 // calendar itself its first and last part.
@@ -18,3 +20,7 @@ bool IsShown(const CalendarPage& page, CalendarHit part);
 // Next over its last, the title over the columns between. From None (the
 // calendar itself) only the first and last child lead anywhere.
 CalendarHit NeighbourOf(const CalendarPage& page, CalendarHit from, CalendarDirection direction);
+
+// The shown parts in reading order, as Next steps through them from the first
+// child: the header's three, then the cells that are shown.
+std::vector<CalendarHit> ReadingOrder(const CalendarPage& page);

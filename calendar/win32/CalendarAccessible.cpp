@@ -1,34 +1,24 @@
 #include "calendar/win32/CalendarAccessible.h"
 
+#include "calendar/CalendarAccessibility.h"
 #include "calendar/CalendarNavigation.h"
+#include "calendar/win32/CalendarAccessibleClients.h"
+#include "calendar/win32/CalendarChildEnumerator.h"
+#include "calendar/win32/CalendarChildren.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
-#include "platform/DateTime.h"
+#include "calendar/win32/ComCall.h"
 
-#include <algorithm>
-#include <new>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
 namespace {
 
-// Results for a disconnected object, for a part that has no such property,
-// and for calls that would cross a C++ exception into the client.
+// Results for a disconnected object and for a part that has no such property.
 constexpr HRESULT Disconnected = CO_E_OBJNOTCONNECTED;
 constexpr HRESULT NoSuchMember = DISP_E_MEMBERNOTFOUND;
-
-template <typename Body>
-HRESULT Guarded(Body body) noexcept
-{
-    try {
-        return body();
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    } catch (...) {
-        return E_FAIL;
-    }
-}
 
 HRESULT ReturnText(std::wstring_view text, BSTR* out)
 {
@@ -38,17 +28,59 @@ HRESULT ReturnText(std::wstring_view text, BSTR* out)
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
-HRESULT ReturnChild(LONG child, VARIANT* out)
+HRESULT ReturnNumber(LONG number, VARIANT* out)
 {
     out->vt = VT_I4;
-    out->lVal = child;
+    out->lVal = number;
     return S_OK;
 }
 
-HRESULT ReturnNothing(VARIANT* out)
+HRESULT ReturnChild(const CalendarModel& model, std::optional<CalendarHit> part, VARIANT* out)
 {
-    out->vt = VT_EMPTY;
-    return S_FALSE;
+    return part ? ReturnNumber(ChildOf(model, *part), out) : S_FALSE;
+}
+
+UINT TextOf(CalendarWord word)
+{
+    switch (word) {
+    case CalendarWord::PreviousMonth: return IDS_CALENDAR_PREVIOUS_MONTH;
+    case CalendarWord::NextMonth: return IDS_CALENDAR_NEXT_MONTH;
+    case CalendarWord::PreviousYear: return IDS_CALENDAR_PREVIOUS_YEAR;
+    case CalendarWord::NextYear: return IDS_CALENDAR_NEXT_YEAR;
+    case CalendarWord::PreviousDecade: return IDS_CALENDAR_PREVIOUS_DECADE;
+    case CalendarWord::NextDecade: return IDS_CALENDAR_NEXT_DECADE;
+    case CalendarWord::Today: return IDS_CALENDAR_TODAY;
+    case CalendarWord::Click: return IDS_CALENDAR_CLICK;
+    case CalendarWord::Press: break;
+    }
+    return IDS_CALENDAR_PRESS;
+}
+
+LONG RoleNumber(CalendarRole role)
+{
+    switch (role) {
+    case CalendarRole::Calendar: return ROLE_SYSTEM_CLIENT;
+    case CalendarRole::Cell: return ROLE_SYSTEM_CELL;
+    case CalendarRole::Button: break;
+    }
+    return ROLE_SYSTEM_PUSHBUTTON;
+}
+
+LONG StateNumber(const CalendarPartState& state)
+{
+    constexpr std::pair<bool CalendarPartState::*, LONG> bits[] = {
+        {&CalendarPartState::Unavailable, STATE_SYSTEM_UNAVAILABLE},
+        {&CalendarPartState::Invisible, STATE_SYSTEM_INVISIBLE},
+        {&CalendarPartState::Selected, STATE_SYSTEM_SELECTED},
+        {&CalendarPartState::Focused, STATE_SYSTEM_FOCUSED},
+        {&CalendarPartState::Focusable, STATE_SYSTEM_FOCUSABLE},
+        {&CalendarPartState::Selectable, STATE_SYSTEM_SELECTABLE},
+    };
+    LONG number = 0;
+    for (const auto& [bit, flag] : bits)
+        if (state.*bit)
+            number |= flag;
+    return number;
 }
 
 std::optional<CalendarDirection> DirectionOf(LONG direction)
@@ -66,132 +98,93 @@ std::optional<CalendarDirection> DirectionOf(LONG direction)
     }
 }
 
-// The arrows say by how much they move: a month, a year or a decade.
-UINT ArrowText(CalendarMode mode, bool next)
+CalendarPartState StateNow(const CalendarAccessibleHost& host, CalendarHit part)
 {
-    switch (mode) {
-    case CalendarMode::Month: return next ? IDS_CALENDAR_NEXT_MONTH : IDS_CALENDAR_PREVIOUS_MONTH;
-    case CalendarMode::Year: return next ? IDS_CALENDAR_NEXT_YEAR : IDS_CALENDAR_PREVIOUS_YEAR;
-    case CalendarMode::Decade: break;
-    }
-    return next ? IDS_CALENDAR_NEXT_DECADE : IDS_CALENDAR_PREVIOUS_DECADE;
+    return StateOf(host.Model(), part, WindowStateOf(host.Handle()));
 }
 
-HRESULT FillChildren(const std::vector<LONG>& children, ULONG& cursor, ULONG count, VARIANT* out, ULONG* fetched)
+// The words of a description, as the user's language lists them.
+std::wstring Listed(const std::vector<CalendarWord>& words)
 {
-    if (!out || (count > 1 && !fetched))
-        return E_POINTER;
-    ULONG given = 0;
-    for (; given < count && cursor < children.size(); ++given, ++cursor) {
-        VariantInit(&out[given]);
-        ReturnChild(children[cursor], &out[given]);
+    std::wstring text;
+    for (const CalendarWord word : words) {
+        if (!text.empty())
+            text += UiText(IDS_CALENDAR_LIST_SEPARATOR);
+        text += UiText(TextOf(word));
     }
-    if (fetched)
-        *fetched = given;
-    return given == count ? S_OK : S_FALSE;
+    return text;
 }
 
-HRESULT SkipChildren(ULONG shown, ULONG& cursor, ULONG count)
+// Where the calendar or one of its parts stands on the screen.
+RECT ScreenRect(const CalendarAccessibleHost& host, CalendarHit part)
 {
-    cursor = std::min(cursor, shown);
-    const ULONG left = shown - cursor;
-    cursor += std::min(count, left);
-    return count <= left ? S_OK : S_FALSE;
+    RECT rect{};
+    if (part.Part == CalendarHitPart::None) {
+        GetClientRect(host.Handle(), &rect);
+    } else {
+        const CalendarRect r = host.Layout().PartRect(host.Model().Mode(), part);
+        rect = {r.Left, r.Top, r.Right, r.Bottom};
+    }
+    MapWindowPoints(host.Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
-
-// A copy of the list as it stood, for a client that asks to enumerate twice.
-class ChildList final : public IEnumVARIANT {
-public:
-    ChildList(std::vector<LONG> children, ULONG cursor) : FChildren(std::move(children)), FCursor(cursor) {}
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
-    {
-        if (!object)
-            return E_POINTER;
-        if (iid == __uuidof(IUnknown) || iid == __uuidof(IEnumVARIANT)) {
-            *object = static_cast<IEnumVARIANT*>(this);
-            AddRef();
-            return S_OK;
-        }
-        *object = nullptr;
-        return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++FReferences; }
-    ULONG STDMETHODCALLTYPE Release() override
-    {
-        const ULONG left = --FReferences;
-        if (left == 0)
-            delete this;
-        return left;
-    }
-    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override
-    {
-        return FillChildren(FChildren, FCursor, count, children, fetched);
-    }
-    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override
-    {
-        return SkipChildren(static_cast<ULONG>(FChildren.size()), FCursor, count);
-    }
-    HRESULT STDMETHODCALLTYPE Reset() override
-    {
-        FCursor = 0;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override
-    {
-        if (!copy)
-            return E_POINTER;
-        *copy = new (std::nothrow) ChildList(FChildren, FCursor);
-        return *copy ? S_OK : E_OUTOFMEMORY;
-    }
-
-private:
-    ~ChildList() = default;
-
-    std::atomic<ULONG> FReferences = 1;
-    std::vector<LONG> FChildren;
-    ULONG FCursor;
-};
 
 }
 
-template <typename Body>
-HRESULT CalendarAccessible::OnPart(const VARIANT& child, Body body) const noexcept
+template <typename Body, typename... Out>
+HRESULT CalendarAccessible::Serve(Body body, Out*... out) const noexcept
 {
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        CalendarHit part;
-        if (!Resolve(child, part))
-            return E_INVALIDARG;
-        return body(part);
-    });
+    return ComCall([&] { return FHost ? body(*FHost) : Disconnected; }, out...);
+}
+
+template <typename Body, typename... Out>
+HRESULT CalendarAccessible::ServePart(const VARIANT& child, Body body, Out*... out) const noexcept
+{
+    return Serve(
+        [&](CalendarAccessibleHost& host) {
+            const std::optional<CalendarHit> part =
+                child.vt == VT_I4 ? PartOfChild(host.Model(), child.lVal) : std::nullopt;
+            return part ? body(host, *part) : E_INVALIDARG;
+        },
+        out...);
+}
+
+CalendarAccessible::~CalendarAccessible()
+{
+    if (FClients)
+        FClients->Forget(this);
 }
 
 void CalendarAccessible::Disconnect() noexcept
 {
-    if (!FHost)
-        return;
     FHost = nullptr;
+    FClients = nullptr;
     CoDisconnectObject(static_cast<IAccessible*>(this), 0);
+}
+
+HRESULT CalendarAccessible::ReadChildren(std::vector<LONG>& children) const noexcept
+{
+    return Serve([&](const CalendarAccessibleHost& host) {
+        const CalendarModel& model = host.Model();
+        children.clear();
+        for (const CalendarHit part : ReadingOrder(model.Page()))
+            children.push_back(ChildOf(model, part));
+        return S_OK;
+    });
 }
 
 HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object)
 {
     if (!object)
         return E_POINTER;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible)) {
-        *object = static_cast<IAccessible*>(this);
-        AddRef();
-        return S_OK;
-    }
-    if (iid == __uuidof(IEnumVARIANT)) {
-        *object = static_cast<IEnumVARIANT*>(this);
-        AddRef();
-        return S_OK;
-    }
     *object = nullptr;
-    return E_NOINTERFACE;
+    if (iid == __uuidof(IEnumVARIANT))
+        return CalendarChildEnumerator::Make(*this, 0, object);
+    if (iid != __uuidof(IUnknown) && iid != __uuidof(IDispatch) && iid != __uuidof(IAccessible))
+        return E_NOINTERFACE;
+    *object = static_cast<IAccessible*>(this);
+    AddRef();
+    return S_OK;
 }
 
 ULONG CalendarAccessible::AddRef() { return ++FReferences; }
@@ -206,10 +199,7 @@ ULONG CalendarAccessible::Release()
 
 HRESULT CalendarAccessible::GetTypeInfoCount(UINT* count)
 {
-    if (!count)
-        return E_POINTER;
-    *count = 0;
-    return S_OK;
+    return ComCall([] { return S_OK; }, count);
 }
 
 HRESULT CalendarAccessible::GetTypeInfo(UINT, LCID, ITypeInfo**) { return E_NOTIMPL; }
@@ -221,216 +211,131 @@ HRESULT CalendarAccessible::Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARI
     return E_NOTIMPL;
 }
 
-bool CalendarAccessible::HasFocus() const noexcept { return GetFocus() == FHost->Handle(); }
-
-std::vector<LONG> CalendarAccessible::Children() const
-{
-    const CalendarModel& model = FHost->Model();
-    std::vector<LONG> children;
-    for (CalendarHit part = NeighbourOf(model.Page(), {}, CalendarDirection::FirstChild);
-         part.Part != CalendarHitPart::None; part = NeighbourOf(model.Page(), part, CalendarDirection::Next))
-        children.push_back(ChildOf(model, part));
-    return children;
-}
-
-// An id of a part no longer shown is refused, never taken for what stands there now.
-bool CalendarAccessible::Resolve(const VARIANT& child, CalendarHit& part) const noexcept
-{
-    if (child.vt != VT_I4)
-        return false;
-    const std::optional<CalendarHit> shown = PartOfChild(FHost->Model(), child.lVal);
-    if (!shown)
-        return false;
-    part = *shown;
-    return true;
-}
-
-LONG CalendarAccessible::State(CalendarHit part) const noexcept
-{
-    const HWND window = FHost->Handle();
-    LONG state = PartState(FHost->Model(), part, HasFocus(), TakesInput(window));
-    if (part.Part == CalendarHitPart::None && !IsWindowVisible(window))
-        state |= STATE_SYSTEM_INVISIBLE;
-    return state;
-}
-
 HRESULT CalendarAccessible::get_accParent(IDispatch** parent)
 {
-    if (!parent)
-        return E_POINTER;
-    *parent = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return AccessibleObjectFromWindow(FHost->Handle(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                      reinterpret_cast<void**>(parent));
+    return Serve(
+        [&](const CalendarAccessibleHost& host) {
+            return AccessibleObjectFromWindow(host.Handle(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                              reinterpret_cast<void**>(parent));
+        },
+        parent);
 }
 
 HRESULT CalendarAccessible::get_accChildCount(LONG* count)
 {
-    if (!count)
-        return E_POINTER;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        *count = static_cast<LONG>(Children().size());
-        return S_OK;
-    });
+    return Serve(
+        [&](const CalendarAccessibleHost& host) {
+            *count = static_cast<LONG>(ReadingOrder(host.Model().Page()).size());
+            return S_OK;
+        },
+        count);
 }
 
 // The children are simple elements, reached through this object and an id.
 HRESULT CalendarAccessible::get_accChild(VARIANT child, IDispatch** object)
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    return OnPart(child, [](const CalendarHit&) { return S_FALSE; });
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return S_FALSE; }, object);
 }
 
 // The control is named after the period it shows, as its header reads.
 HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
 {
-    if (!name)
-        return E_POINTER;
-    *name = nullptr;
-    return OnPart(child, [&](const CalendarHit& part) {
-        switch (part.Part) {
-        case CalendarHitPart::None:
-        case CalendarHitPart::Title: return ReturnText(FHost->TitleText(), name);
-        case CalendarHitPart::Previous: return ReturnText(UiText(ArrowText(FHost->Model().Mode(), false)), name);
-        case CalendarHitPart::Next: return ReturnText(UiText(ArrowText(FHost->Model().Mode(), true)), name);
-        case CalendarHitPart::Cell: break;
-        }
-        return ReturnText(FHost->CellName(part.Cell), name);
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            if (part.Part == CalendarHitPart::Cell)
+                return ReturnText(host.CellName(part.Cell), name);
+            if (const std::optional<CalendarWord> word = NameOf(host.Model().Mode(), part.Part))
+                return ReturnText(UiText(TextOf(*word)), name);
+            return ReturnText(host.TitleText(), name);
+        },
+        name);
 }
 
 // The control's value is the selected day; the parts have none.
 HRESULT CalendarAccessible::get_accValue(VARIANT child, BSTR* value)
 {
-    if (!value)
-        return E_POINTER;
-    *value = nullptr;
-    return OnPart(child, [&](const CalendarHit& part) {
-        if (part.Part != CalendarHitPart::None)
-            return NoSuchMember;
-        const TDateTime selected = FHost->Model().Selected();
-        return selected == NoDate ? S_FALSE : ReturnText(FHost->DayName(selected), value);
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            if (part.Part != CalendarHitPart::None)
+                return NoSuchMember;
+            const TDateTime selected = host.Model().Selected();
+            return selected == NoDate ? S_FALSE : ReturnText(host.DayName(selected), value);
+        },
+        value);
 }
 
-// No state says "today" or "of another month", so the description tells it:
-// a day of a neighbouring month, or a year of a neighbouring decade, must not
-// sound like one of the period shown.
 HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
 {
-    if (!description)
-        return E_POINTER;
-    *description = nullptr;
-    return OnPart(child, [&](const CalendarHit& part) {
-        if (part.Part != CalendarHitPart::Cell)
-            return S_FALSE;
-        const CalendarModel& model = FHost->Model();
-        const TDateTime first = model.CellDate(part.Cell);
-        std::wstring text;
-        if (model.Mode() == CalendarMode::Month && first == model.Today())
-            text = UiText(IDS_CALENDAR_TODAY);
-        if (model.IsOutsidePeriod(part.Cell)) {
-            const bool month = model.Mode() == CalendarMode::Month;
-            const bool before = first < model.PeriodStart();
-            const UINT neighbour = month ? (before ? IDS_CALENDAR_PREVIOUS_MONTH : IDS_CALENDAR_NEXT_MONTH)
-                                         : (before ? IDS_CALENDAR_PREVIOUS_DECADE : IDS_CALENDAR_NEXT_DECADE);
-            if (!text.empty())
-                text += UiText(IDS_CALENDAR_LIST_SEPARATOR);
-            text += UiText(neighbour);
-        }
-        return ReturnText(text, description);
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            return ReturnText(Listed(DescriptionOf(host.Model(), part)), description);
+        },
+        description);
 }
 
 HRESULT CalendarAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
-    if (!role)
-        return E_POINTER;
-    VariantInit(role);
-    return OnPart(child, [&](const CalendarHit& part) {
-        switch (part.Part) {
-        case CalendarHitPart::None: return ReturnChild(ROLE_SYSTEM_CLIENT, role);
-        case CalendarHitPart::Cell: return ReturnChild(ROLE_SYSTEM_CELL, role);
-        default: return ReturnChild(ROLE_SYSTEM_PUSHBUTTON, role);
-        }
-    });
+    return ServePart(
+        child, [&](const CalendarAccessibleHost&, CalendarHit part) { return ReturnNumber(RoleNumber(RoleOf(part)), role); },
+        role);
 }
 
 HRESULT CalendarAccessible::get_accState(VARIANT child, VARIANT* state)
 {
-    if (!state)
-        return E_POINTER;
-    VariantInit(state);
-    return OnPart(child, [&](const CalendarHit& part) {
-        return ReturnChild(State(part), state);
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            return ReturnNumber(StateNumber(StateNow(host, part)), state);
+        },
+        state);
 }
 
-HRESULT CalendarAccessible::get_accHelp(VARIANT, BSTR* help)
+HRESULT CalendarAccessible::get_accHelp(VARIANT child, BSTR* help)
 {
-    if (!help)
-        return E_POINTER;
-    *help = nullptr;
-    return FHost ? NoSuchMember : Disconnected;
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return NoSuchMember; }, help);
 }
 
-HRESULT CalendarAccessible::get_accHelpTopic(BSTR* file, VARIANT, LONG* topic)
+HRESULT CalendarAccessible::get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic)
 {
-    if (!file || !topic)
-        return E_POINTER;
-    *file = nullptr;
-    *topic = 0;
-    return FHost ? NoSuchMember : Disconnected;
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return NoSuchMember; }, file, topic);
 }
 
-HRESULT CalendarAccessible::get_accKeyboardShortcut(VARIANT, BSTR* shortcut)
+HRESULT CalendarAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 {
-    if (!shortcut)
-        return E_POINTER;
-    *shortcut = nullptr;
-    return FHost ? NoSuchMember : Disconnected;
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return NoSuchMember; }, shortcut);
 }
 
 HRESULT CalendarAccessible::get_accFocus(VARIANT* child)
 {
-    if (!child)
-        return E_POINTER;
-    VariantInit(child);
-    if (!FHost)
-        return Disconnected;
-    if (!HasFocus())
-        return ReturnNothing(child);
-    const CalendarModel& model = FHost->Model();
-    return ReturnChild(ChildOf(model, {CalendarHitPart::Cell, model.FocusedCell()}), child);
+    return Serve(
+        [&](const CalendarAccessibleHost& host) {
+            const CalendarModel& model = host.Model();
+            return ReturnChild(model, FocusedPart(model, WindowStateOf(host.Handle()).HasFocus), child);
+        },
+        child);
 }
 
 HRESULT CalendarAccessible::get_accSelection(VARIANT* children)
 {
-    if (!children)
-        return E_POINTER;
-    VariantInit(children);
-    if (!FHost)
-        return Disconnected;
-    const CalendarModel& model = FHost->Model();
-    const int cell = model.CellHolding(model.Selected());
-    return cell < 0 ? ReturnNothing(children) : ReturnChild(ChildOf(model, {CalendarHitPart::Cell, cell}), children);
+    return Serve(
+        [&](const CalendarAccessibleHost& host) {
+            return ReturnChild(host.Model(), SelectedPart(host.Model()), children);
+        },
+        children);
 }
 
 HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
 {
-    if (!action)
-        return E_POINTER;
-    *action = nullptr;
-    return OnPart(child, [&](const CalendarHit& part) {
-        if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
-            return S_FALSE;
-        return ReturnText(UiText(part.Part == CalendarHitPart::Cell ? IDS_CALENDAR_CLICK : IDS_CALENDAR_PRESS), action);
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            const std::optional<CalendarWord> word = DefaultActionOf(part, StateNow(host, part));
+            return word ? ReturnText(UiText(TextOf(*word)), action) : S_FALSE;
+        },
+        action);
 }
 
 // Only the focus can be taken: a pick happens by the default action alone, as by a click.
@@ -438,122 +343,82 @@ HRESULT CalendarAccessible::accSelect(LONG flags, VARIANT child)
 {
     constexpr LONG known =
         SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION | SELFLAG_EXTENDSELECTION | SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION;
-    return OnPart(child, [&](const CalendarHit& part) {
+    return ServePart(child, [&](CalendarAccessibleHost& host, CalendarHit part) {
         if (flags == SELFLAG_NONE || (flags & ~known) != 0)
             return E_INVALIDARG;
-        const LONG state = State(part);
-        if (flags != SELFLAG_TAKEFOCUS || (state & STATE_SYSTEM_UNAVAILABLE) || !(state & STATE_SYSTEM_FOCUSABLE))
+        if (flags != SELFLAG_TAKEFOCUS || !TakesFocus(StateNow(host, part)))
             return NoSuchMember;
-        FHost->FocusPart(part);
+        host.FocusPart(part);
         return S_OK;
     });
 }
 
 HRESULT CalendarAccessible::accLocation(LONG* left, LONG* top, LONG* width, LONG* height, VARIANT child)
 {
-    if (!left || !top || !width || !height)
-        return E_POINTER;
-    *left = *top = *width = *height = 0;
-    return OnPart(child, [&](const CalendarHit& part) {
-        RECT rect{};
-        if (part.Part == CalendarHitPart::None) {
-            GetClientRect(FHost->Handle(), &rect);
-        } else {
-            const CalendarRect r = FHost->Layout().PartRect(FHost->Model().Mode(), part);
-            rect = {r.Left, r.Top, r.Right, r.Bottom};
-        }
-        MapWindowPoints(FHost->Handle(), nullptr, reinterpret_cast<POINT*>(&rect), 2);
-        *left = rect.left;
-        *top = rect.top;
-        *width = rect.right - rect.left;
-        *height = rect.bottom - rect.top;
-        return S_OK;
-    });
+    return ServePart(
+        child,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            const RECT rect = ScreenRect(host, part);
+            *left = rect.left;
+            *top = rect.top;
+            *width = rect.right - rect.left;
+            *height = rect.bottom - rect.top;
+            return S_OK;
+        },
+        left, top, width, height);
 }
 
 // The parts' neighbours as they are laid out; the calendar itself leads only
 // to its first and last child, its siblings being the window's business.
 HRESULT CalendarAccessible::accNavigate(LONG direction, VARIANT start, VARIANT* end)
 {
-    if (!end)
-        return E_POINTER;
-    VariantInit(end);
-    return OnPart(start, [&](const CalendarHit& part) {
-        const std::optional<CalendarDirection> way = DirectionOf(direction);
-        if (!way)
-            return E_INVALIDARG;
-        const CalendarModel& model = FHost->Model();
-        const CalendarHit to = NeighbourOf(model.Page(), part, *way);
-        return to.Part == CalendarHitPart::None ? ReturnNothing(end) : ReturnChild(ChildOf(model, to), end);
-    });
+    return ServePart(
+        start,
+        [&](const CalendarAccessibleHost& host, CalendarHit part) {
+            const std::optional<CalendarDirection> way = DirectionOf(direction);
+            if (!way)
+                return E_INVALIDARG;
+            const CalendarModel& model = host.Model();
+            const CalendarHit to = NeighbourOf(model.Page(), part, *way);
+            return ReturnChild(model, to.Part == CalendarHitPart::None ? std::nullopt : std::optional(to), end);
+        },
+        end);
 }
 
 HRESULT CalendarAccessible::accHitTest(LONG x, LONG y, VARIANT* child)
 {
-    if (!child)
-        return E_POINTER;
-    VariantInit(child);
-    if (!FHost)
-        return Disconnected;
-    const HWND window = FHost->Handle();
-    POINT point{x, y};
-    ScreenToClient(window, &point);
-    RECT client{};
-    GetClientRect(window, &client);
-    if (!PtInRect(&client, point))
-        return ReturnNothing(child);
-    const CalendarModel& model = FHost->Model();
-    // A blank cell is no child: there the calendar itself is hit.
-    return ReturnChild(ChildOf(model, HitTest(FHost->Layout(), model.Mode(), {point.x, point.y})), child);
+    return Serve(
+        [&](const CalendarAccessibleHost& host) {
+            const HWND window = host.Handle();
+            POINT point{x, y};
+            ScreenToClient(window, &point);
+            RECT client{};
+            GetClientRect(window, &client);
+            if (!PtInRect(&client, point))
+                return S_FALSE;
+            const CalendarModel& model = host.Model();
+            // A blank cell is no child: there the calendar itself is hit.
+            return ReturnNumber(ChildOf(model, HitTest(host.Layout(), model.Mode(), {point.x, point.y})), child);
+        },
+        child);
 }
 
 HRESULT CalendarAccessible::accDoDefaultAction(VARIANT child)
 {
-    return OnPart(child, [&](const CalendarHit& part) {
-        if (part.Part == CalendarHitPart::None || (State(part) & STATE_SYSTEM_UNAVAILABLE))
+    return ServePart(child, [&](CalendarAccessibleHost& host, CalendarHit part) {
+        if (!DefaultActionOf(part, StateNow(host, part)))
             return NoSuchMember;
-        FHost->PressLater(ChildOf(FHost->Model(), part));
+        host.PressLater(ChildOf(host.Model(), part));
         return S_OK;
     });
 }
 
-HRESULT CalendarAccessible::put_accName(VARIANT, BSTR) { return FHost ? E_NOTIMPL : Disconnected; }
-
-HRESULT CalendarAccessible::put_accValue(VARIANT, BSTR) { return FHost ? E_NOTIMPL : Disconnected; }
-
-HRESULT CalendarAccessible::Next(ULONG count, VARIANT* children, ULONG* fetched)
+HRESULT CalendarAccessible::put_accName(VARIANT child, BSTR)
 {
-    if (fetched)
-        *fetched = 0;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] { return FillChildren(Children(), FCursor, count, children, fetched); });
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return E_NOTIMPL; });
 }
 
-HRESULT CalendarAccessible::Skip(ULONG count)
+HRESULT CalendarAccessible::put_accValue(VARIANT child, BSTR)
 {
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] { return SkipChildren(static_cast<ULONG>(Children().size()), FCursor, count); });
-}
-
-HRESULT CalendarAccessible::Reset()
-{
-    if (!FHost)
-        return Disconnected;
-    FCursor = 0;
-    return S_OK;
-}
-
-HRESULT CalendarAccessible::Clone(IEnumVARIANT** copy)
-{
-    if (!copy)
-        return E_POINTER;
-    *copy = nullptr;
-    if (!FHost)
-        return Disconnected;
-    return Guarded([&] {
-        *copy = new ChildList(Children(), FCursor);
-        return S_OK;
-    });
+    return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return E_NOTIMPL; });
 }

@@ -1,54 +1,35 @@
 #pragma once
 
-#include "calendar/CalendarLayout.h"
-#include "calendar/CalendarModel.h"
-#include "calendar/win32/CalendarChildren.h"
+#include "calendar/CalendarHit.h"
+#include "calendar/win32/CalendarAccessibleHost.h"
 
 #include <windows.h>
 
 #include <oleacc.h>
 
 #include <atomic>
-#include <memory>
-#include <string>
 #include <vector>
 
-// What the accessible object reads from its control and asks of it.
-class CalendarAccessibleHost {
-public:
-    virtual HWND Handle() const noexcept = 0;
-    virtual const CalendarModel& Model() const noexcept = 0;
-    virtual const CalendarLayout& Layout() const noexcept = 0;
-    virtual std::wstring TitleText() const = 0;
-    // A day in the user's long date format.
-    virtual std::wstring DayName(TDateTime day) const = 0;
-    // What a cell of the shown grid holds, said in full: a day, a month or a year.
-    virtual std::wstring CellName(int cell) const = 0;
-    // Acts on the child as a click does, once the control's queue gets to it
-    // and if it is still shown and available then: the client must not wait
-    // for what the action starts (a pick may show a box).
-    virtual void PressLater(LONG child) = 0;
-    // Gives the control the keyboard focus and, for a cell, moves the
-    // calendar's focus there, as the arrow keys do; picks nothing.
-    virtual void FocusPart(CalendarHit part) = 0;
+class CalendarAccessibleClients;
 
-protected:
-    ~CalendarAccessibleHost() = default;
-};
-
-// The calendar as assistive technology sees it, written by hand because the
-// control draws everything itself. It lives as long as any client holds it;
-// once the control is gone every call fails as disconnected. Child ids are
-// not 1..n, so the object lists its children itself (IEnumVARIANT), as
-// AccessibleChildren asks.
-class CalendarAccessible final : public IAccessible, public IEnumVARIANT {
+// The calendar as one client sees it through MSAA: the COM object that
+// serves what calendar/CalendarAccessibility says the parts are. Each client
+// gets an object of its own (CalendarAccessibleClients), which lives as long
+// as that client holds it; once the control is gone every call fails as
+// disconnected. Child ids are not 1..n, so the children are listed by an
+// enumerator (IEnumVARIANT), as AccessibleChildren asks.
+class CalendarAccessible final : public IAccessible {
 public:
-    explicit CalendarAccessible(CalendarAccessibleHost& host) noexcept : FHost(&host) {}
+    CalendarAccessible(CalendarAccessibleHost& host, CalendarAccessibleClients& clients) noexcept
+        : FHost(&host), FClients(&clients)
+    {
+    }
     CalendarAccessible(const CalendarAccessible&) = delete;
     CalendarAccessible& operator=(const CalendarAccessible&) = delete;
 
-    // The control is going away: later calls fail, remote clients are cut off.
-    void Disconnect() noexcept;
+    // The shown children's ids in reading order, for the enumerator; fails as
+    // any call does once the control is gone.
+    HRESULT ReadChildren(std::vector<LONG>& children) const noexcept;
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
     ULONG STDMETHODCALLTYPE AddRef() override;
@@ -81,37 +62,25 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override;
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
-    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
-    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
-    HRESULT STDMETHODCALLTYPE Reset() override;
-    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
-
 private:
-    ~CalendarAccessible() = default;
+    friend class CalendarAccessibleClients;
 
-    // The shown part a child variant names, or nothing when it names none.
-    bool Resolve(const VARIANT& child, CalendarHit& part) const noexcept;
-    // The common frame of a call about one child: disconnected, unknown
-    // child and exceptions are answered here; body gets the resolved part.
-    template <typename Body>
-    HRESULT OnPart(const VARIANT& child, Body body) const noexcept;
-    // The shown parts' ids in reading order.
-    std::vector<LONG> Children() const;
-    LONG State(CalendarHit part) const noexcept;
-    bool HasFocus() const noexcept;
+    ~CalendarAccessible();
+
+    // The control is going away: later calls fail, remote clients are cut off.
+    void Disconnect() noexcept;
+
+    // Every method's frame: out-parameters checked and cleared, a
+    // disconnected object refused, no exception let out; body gets the host.
+    template <typename Body, typename... Out>
+    HRESULT Serve(Body body, Out*... out) const noexcept;
+    // The same for a call about one child: an id the view shown now does not
+    // carry is refused, never taken for what stands there now; body gets the
+    // host and the part.
+    template <typename Body, typename... Out>
+    HRESULT ServePart(const VARIANT& child, Body body, Out*... out) const noexcept;
 
     std::atomic<ULONG> FReferences = 1;
     CalendarAccessibleHost* FHost;
-    // Where the enumeration of the children stands.
-    ULONG FCursor = 0;
+    CalendarAccessibleClients* FClients;
 };
-
-struct DisconnectAndRelease {
-    void operator()(CalendarAccessible* accessible) const noexcept
-    {
-        accessible->Disconnect();
-        accessible->Release();
-    }
-};
-// The control's own reference to its accessible object.
-using UniqueCalendarAccessible = std::unique_ptr<CalendarAccessible, DisconnectAndRelease>;

@@ -28,39 +28,19 @@ bool TakesInput(HWND window) noexcept
     return window != nullptr;
 }
 
-LONG PartState(const CalendarModel& model, CalendarHit part, bool hasFocus, bool takesInput) noexcept
+CalendarWindowState WindowStateOf(HWND window) noexcept
 {
-    const LONG off = takesInput ? 0 : STATE_SYSTEM_UNAVAILABLE;
-    switch (part.Part) {
-    case CalendarHitPart::None:
-        return STATE_SYSTEM_FOCUSABLE | (hasFocus ? STATE_SYSTEM_FOCUSED : 0) | off;
-    case CalendarHitPart::Previous:
-    case CalendarHitPart::Title:
-    case CalendarHitPart::Next:
-        return model.CanActivate(part) ? off : STATE_SYSTEM_UNAVAILABLE;
-    case CalendarHitPart::Cell:
-        break;
-    }
-    if (model.CellDate(part.Cell) == NoDate)
-        return STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE;
-    const LONG selected = part.Cell == model.CellHolding(model.Selected()) ? STATE_SYSTEM_SELECTED : 0;
-    // Shown dimmed before the range: read out, but never focused or picked.
-    if (!model.IsInRange(part.Cell))
-        return STATE_SYSTEM_UNAVAILABLE;
-    if (!takesInput)
-        return STATE_SYSTEM_UNAVAILABLE | selected;
-    LONG state = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | selected;
-    if (part.Cell == model.FocusedCell() && hasFocus)
-        state |= STATE_SYSTEM_FOCUSED;
-    return state;
+    return {.Visible = IsWindowVisible(window) != FALSE, .HasFocus = GetFocus() == window, .TakesInput = TakesInput(window)};
 }
 
 std::optional<CalendarHit> ActionablePart(const CalendarModel& model, HWND window, LONG child) noexcept
 {
-    const std::optional<CalendarHit> part = PartOfChild(model, child);
-    if (!part || part->Part == CalendarHitPart::None)
+    try {
+        const std::optional<CalendarHit> part = PartOfChild(model, child);
+        if (!part || !DefaultActionOf(*part, StateOf(model, *part, WindowStateOf(window))))
+            return std::nullopt;
+        return part;
+    } catch (...) {
         return std::nullopt;
-    if (PartState(model, *part, false, TakesInput(window)) & STATE_SYSTEM_UNAVAILABLE)
-        return std::nullopt;
-    return part;
+    }
 }

@@ -1,5 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
+#include "calendar/win32/CalendarChildren.h"
 #include "calendar/win32/CalendarWinEvents.h"
 #include "toolkit/GdiScope.h"
 
@@ -299,11 +300,7 @@ bool TCalendarView::Type(wchar_t character)
 
 LRESULT TCalendarView::ServeAccessible(WPARAM flags)
 {
-    if (!FComApartment)
-        FComApartment.emplace();
-    if (!FAccessible)
-        FAccessible.reset(new CalendarAccessible(*this));
-    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(FAccessible.get()));
+    return FAccessible.Serve(flags);
 }
 
 void TCalendarView::PressLater(LONG child)
@@ -431,7 +428,7 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         PressPosted(static_cast<LONG>(wParam));
         return true;
     case WM_DESTROY:
-        FAccessible.reset();
+        FAccessible.Disconnect();
         return false;
     default:
         return false;

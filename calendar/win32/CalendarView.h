@@ -1,14 +1,14 @@
 #pragma once
 
-#include "calendar/win32/CalendarAccessible.h"
 #include "calendar/CalendarFontHeights.h"
 #include "calendar/CalendarLayout.h"
 #include "calendar/CalendarModel.h"
 #include "calendar/CalendarPointer.h"
 #include "calendar/CalendarTyping.h"
+#include "calendar/win32/CalendarAccessibleClients.h"
+#include "calendar/win32/CalendarAccessibleHost.h"
 #include "calendar/win32/CalendarNames.h"
 #include "calendar/win32/CalendarPainting.h"
-#include "calendar/win32/ComApartment.h"
 #include "platform/DateTime.h"
 #include "toolkit/ChildControl.h"
 #include "toolkit/WinControl.h"
@@ -96,8 +96,5 @@ private:
     CalendarTyping FTyping;
     bool FTrackingLeave = false;
 
-    // COM joins the thread only once a client asks for the accessible
-    // object, and leaves after the object is disconnected.
-    std::optional<ComApartment> FComApartment;
-    UniqueCalendarAccessible FAccessible;
+    CalendarAccessibleClients FAccessible{*this};
 };

@@ -17,13 +17,11 @@ void RaiseForCell(DWORD event, HWND window, const CalendarModel& model, int cell
 void AnnounceStateChanges(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept
 {
     try {
-        const bool hasFocus = GetFocus() == window;
-        const bool takesInput = TakesInput(window);
-        for (CalendarHit part = NeighbourOf(after.Page(), {}, CalendarDirection::FirstChild);
-             part.Part != CalendarHitPart::None; part = NeighbourOf(after.Page(), part, CalendarDirection::Next)) {
+        const CalendarWindowState shown = WindowStateOf(window);
+        for (const CalendarHit part : ReadingOrder(after.Page())) {
             const LONG child = ChildOf(after, part);
             const std::optional<CalendarHit> was = PartOfChild(before, child);
-            if (was && PartState(before, *was, hasFocus, takesInput) != PartState(after, part, hasFocus, takesInput))
+            if (was && StateOf(before, *was, shown) != StateOf(after, part, shown))
                 Raise(EVENT_OBJECT_STATECHANGE, window, child);
         }
     } catch (...) {

@@ -1,0 +1,92 @@
+#include "calendar/win32/CalendarChildEnumerator.h"
+
+#include "calendar/win32/CalendarAccessible.h"
+#include "calendar/win32/ComCall.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+HRESULT CalendarChildEnumerator::Make(CalendarAccessible& calendar, ULONG cursor, void** object) noexcept
+{
+    *object = static_cast<IEnumVARIANT*>(new (std::nothrow) CalendarChildEnumerator(calendar, cursor));
+    return *object ? S_OK : E_OUTOFMEMORY;
+}
+
+// The calendar stays while a client enumerates its children.
+CalendarChildEnumerator::CalendarChildEnumerator(CalendarAccessible& calendar, ULONG cursor) noexcept
+    : FCalendar(calendar), FCursor(cursor)
+{
+    FCalendar.AddRef();
+}
+
+CalendarChildEnumerator::~CalendarChildEnumerator() { FCalendar.Release(); }
+
+HRESULT CalendarChildEnumerator::QueryInterface(REFIID iid, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid != __uuidof(IUnknown) && iid != __uuidof(IEnumVARIANT))
+        return E_NOINTERFACE;
+    *object = static_cast<IEnumVARIANT*>(this);
+    AddRef();
+    return S_OK;
+}
+
+ULONG CalendarChildEnumerator::AddRef() { return ++FReferences; }
+
+ULONG CalendarChildEnumerator::Release()
+{
+    const ULONG left = --FReferences;
+    if (left == 0)
+        delete this;
+    return left;
+}
+
+// fetched may be null when one child is asked for.
+HRESULT CalendarChildEnumerator::Next(ULONG count, VARIANT* children, ULONG* fetched)
+{
+    if (fetched)
+        *fetched = 0;
+    if (!children || (count > 1 && !fetched))
+        return E_POINTER;
+    std::vector<LONG> shown;
+    if (const HRESULT hr = FCalendar.ReadChildren(shown); FAILED(hr))
+        return hr;
+    ULONG given = 0;
+    for (; given < count && FCursor < shown.size(); ++given, ++FCursor) {
+        VariantInit(&children[given]);
+        children[given].vt = VT_I4;
+        children[given].lVal = shown[FCursor];
+    }
+    if (fetched)
+        *fetched = given;
+    return given == count ? S_OK : S_FALSE;
+}
+
+HRESULT CalendarChildEnumerator::Skip(ULONG count)
+{
+    std::vector<LONG> shown;
+    if (const HRESULT hr = FCalendar.ReadChildren(shown); FAILED(hr))
+        return hr;
+    const ULONG size = static_cast<ULONG>(shown.size());
+    FCursor = std::min(FCursor, size);
+    const ULONG left = size - FCursor;
+    FCursor += std::min(count, left);
+    return count <= left ? S_OK : S_FALSE;
+}
+
+HRESULT CalendarChildEnumerator::Reset()
+{
+    std::vector<LONG> shown;
+    if (const HRESULT hr = FCalendar.ReadChildren(shown); FAILED(hr))
+        return hr;
+    FCursor = 0;
+    return S_OK;
+}
+
+HRESULT CalendarChildEnumerator::Clone(IEnumVARIANT** copy)
+{
+    return ComCall([&] { return Make(FCalendar, FCursor, reinterpret_cast<void**>(copy)); }, copy);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <oaidl.h>
+
+#include <new>
+#include <type_traits>
+
+// The frame of a COM method we serve, as WIL's preamble is: a null
+// out-parameter is refused before anything runs, the others are cleared so
+// that a failure hands back nothing, and no exception ever reaches the client.
+
+inline void ClearOut(VARIANT* out) noexcept { VariantInit(out); }
+template <typename Number>
+    requires std::is_arithmetic_v<Number>
+void ClearOut(Number* out) noexcept
+{
+    *out = 0;
+}
+template <typename Pointer>
+void ClearOut(Pointer** out) noexcept
+{
+    *out = nullptr;
+}
+
+template <typename Body, typename... Out>
+HRESULT ComCall(Body&& body, Out*... out) noexcept
+{
+    if (((out == nullptr) || ...))
+        return E_POINTER;
+    (ClearOut(out), ...);
+    try {
+        return body();
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    } catch (...) {
+        return E_FAIL;
+    }
+}
