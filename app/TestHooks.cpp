@@ -1,6 +1,7 @@
 #include "app/TestHooks.h"
 
 #include "calendar/win32/CalendarProbe.h"
+#include "platform/win32/testhooks/TestEnvironment.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"
 
@@ -31,6 +32,7 @@ void FailPicks(std::function<void()> fault)
 
 void InstallTestHooks()
 {
+    EnterTestEnvironment();
     InstallCalendarProbe(Form1->CalendarView1);
     const std::wstring fault = RequestedFault();
     if (fault == L"startup-exception")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UniqueHandle.h"
+
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,13 @@ public:
     bool Held() const noexcept { return FHeld; }
 
 private:
-    std::intptr_t FHandle = -1; // the platform's lock object
+    // The platform's lock object (a mutex, a locked descriptor), owned as
+    // every handle is; closing it is the platform's.
+    struct LockObjectTraits {
+        using Handle = std::intptr_t;
+        static Handle Invalid() noexcept { return -1; }
+        static void Close(Handle handle) noexcept;
+    };
+    UniqueHandle<LockObjectTraits> FHandle;
     bool FHeld = false;
 };

@@ -14,3 +14,6 @@ struct TPath {
     // ends with a separator.
     static std::string Combine(std::string_view directory, std::string_view name);
 };
+
+// The last component of a path: what follows its last separator.
+std::string FileNameOf(std::string_view path);

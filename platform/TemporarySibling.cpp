@@ -1,5 +1,7 @@
 #include "platform/TemporarySibling.h"
 
+#include "platform/Fingerprint.h"
+
 #include <charconv>
 
 namespace {
@@ -16,14 +18,6 @@ bool ReadNumber(std::string_view& text, char delimiter, int base, Number& value)
         return false;
     text.remove_prefix(end + 1);
     return true;
-}
-
-std::string Hex(std::uint64_t value)
-{
-    std::string digits(16, '0');
-    for (std::size_t i = 0; i < digits.size(); ++i)
-        digits[digits.size() - 1 - i] = "0123456789abcdef"[(value >> (4 * i)) & 15];
-    return digits;
 }
 
 // What follows the machine, or the file name's dot in the older form.
@@ -70,21 +64,18 @@ std::optional<TemporarySibling> ParseTemporarySibling(std::string_view fileName,
 
 std::uint64_t MachineId(std::string_view machineName)
 {
-    // FNV-1a: stable across builds, processes and machines, unlike std::hash.
-    std::uint64_t hash = 0xcbf29ce484222325;
-    for (char c : machineName) {
+    std::string upper(machineName);
+    for (char& c : upper)
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x100000001b3;
-    }
-    return hash;
+    return Fnv1a(std::string_view(upper));
 }
 
-bool MayRemoveSibling(const TemporaryOwner& owner, std::chrono::seconds age, std::uint64_t thisMachine,
+bool MayRemoveSibling(const TemporaryOwner& owner, std::chrono::seconds age, const TemporaryOwner& thisRun,
                       bool (*isRunning)(const TemporaryOwner&))
 {
-    if (age >= PlainlyOld)
+    // This run replaces one file at a time: a sibling of its own is one whose move failed.
+    if (age >= PlainlyOld || owner == thisRun)
         return true;
-    return owner.Machine == thisMachine && !isRunning(owner);
+    return owner.Machine == thisRun.Machine && !isRunning(owner);
 }

@@ -36,15 +36,20 @@ std::optional<TemporarySibling> ParseTemporarySibling(std::string_view fileName,
 // spelling of the name's case.
 std::uint64_t MachineId(std::string_view machineName);
 
+// This machine's name as no other machine has it: the full DNS name, which
+// cloned machines and names cut to fifteen characters do not share.
+std::string ThisMachineName();
+
 // A replacement takes well under a second: a sibling unchanged for this long
 // is left over, whoever wrote it, even with the clocks of two machines apart.
 inline constexpr std::chrono::hours PlainlyOld{24};
 
 // Whether a sibling that owner wrote, last changed age ago, may be removed by
-// a run on thisMachine: one plainly old, or one this machine made whose run
-// is over (isRunning is asked only then). Whether another machine's run is
-// over cannot be told from here, and a name without a machine may be one.
-bool MayRemoveSibling(const TemporaryOwner& owner, std::chrono::seconds age, std::uint64_t thisMachine,
+// thisRun: one plainly old, one of its own (it replaces one file at a time),
+// or one its machine made whose run is over (isRunning is asked only then).
+// Whether another machine's run is over cannot be told from here, and a name
+// without a machine may be one.
+bool MayRemoveSibling(const TemporaryOwner& owner, std::chrono::seconds age, const TemporaryOwner& thisRun,
                       bool (*isRunning)(const TemporaryOwner&));
 
 // The run of this process on this machine, and whether the run that wrote a

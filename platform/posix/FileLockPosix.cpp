@@ -16,7 +16,7 @@ FileLock::FileLock(const std::string& path) noexcept
         const int fd = ::open(directory.empty() ? "." : directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (fd < 0)
             return;
-        FHandle = fd;
+        FHandle.reset(fd);
         const timespec pause{0, 5'000'000};
         for (unsigned waited = 0; !FHeld && waited <= FileLockWaitMs; waited += 5) {
             FHeld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -27,8 +27,10 @@ FileLock::FileLock(const std::string& path) noexcept
     }
 }
 
-FileLock::~FileLock()
+// Closing the descriptor releases the lock with it.
+FileLock::~FileLock() = default;
+
+void FileLock::LockObjectTraits::Close(Handle handle) noexcept
 {
-    if (FHandle != -1)
-        ::close(static_cast<int>(FHandle)); // releases the lock with it
+    ::close(static_cast<int>(handle));
 }

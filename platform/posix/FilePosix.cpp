@@ -4,6 +4,7 @@
 #include "platform/Path.h"
 #include "platform/PausePoint.h"
 #include "platform/TemporarySibling.h"
+#include "platform/posix/UniqueDescriptor.h"
 
 #include <cerrno>
 #include <chrono>
@@ -23,12 +24,6 @@ namespace {
     throw EInOutError(CannotCreateFileMessage(path, std::strerror(error), "\n"));
 }
 
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t separator = path.rfind('/');
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
 // What a killed run of this machine left beside the file goes once that run
 // is over, and anything plainly old; every name of another form stays.
 void RemoveStaleSiblings(const std::string& path)
@@ -39,7 +34,7 @@ void RemoveStaleSiblings(const std::string& path)
     const std::unique_ptr<DIR, int (*)(DIR*)> entries(::opendir(directory.empty() ? "." : directory.c_str()), &::closedir);
     if (!entries)
         return;
-    const std::uint64_t thisMachine = *ThisRun().Machine;
+    const TemporaryOwner thisRun = ThisRun();
     while (const dirent* entry = ::readdir(entries.get())) {
         const auto sibling = ParseTemporarySibling(name, entry->d_name);
         if (!sibling)
@@ -49,7 +44,7 @@ void RemoveStaleSiblings(const std::string& path)
         if (::stat(siblingPath.c_str(), &status) != 0)
             continue;
         const auto age = std::chrono::seconds(std::time(nullptr) - status.st_mtime);
-        if (MayRemoveSibling(sibling->Owner, age, thisMachine, IsRunning))
+        if (MayRemoveSibling(sibling->Owner, age, thisRun, IsRunning))
             ::unlink(siblingPath.c_str());
     }
 }
@@ -76,7 +71,8 @@ std::string ReplacedFile(const std::string& path)
     return named.get();
 }
 
-// 0 or the errno of the failed write.
+// 0 or the errno of the failed write; a write that takes nothing would be
+// asked again for ever, and counts as the disk being full.
 int WriteAll(int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -85,6 +81,8 @@ int WriteAll(int fd, std::string_view bytes)
             if (errno == EINTR) continue;
             return errno;
         }
+        if (written == 0)
+            return ENOSPC;
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return 0;
@@ -108,25 +106,25 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     static std::uint32_t serial = 0;
     const TemporaryOwner run = ThisRun();
     std::string temporary;
-    int fd = -1;
-    for (int attempt = 0; fd < 0 && attempt < 16; ++attempt) {
+    UniqueDescriptor fd;
+    for (int attempt = 0; !fd && attempt < 16; ++attempt) {
         temporary = TemporarySiblingName(file, run, ++serial);
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
+        fd.reset(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd && errno != EEXIST)
             ThrowCannotCreate(path, errno);
     }
-    if (fd < 0)
+    if (!fd)
         ThrowCannotCreate(path, EEXIST);
     // The move gives the file the temporary's permissions: those the user set stay.
     if (existed)
-        ::fchmod(fd, kept.st_mode & 07777);
+        ::fchmod(fd.get(), kept.st_mode & 07777);
     PausePoint("temporary-created");
 
-    int error = WriteAll(fd, encoding.GetPreamble());
-    if (error == 0) error = WriteAll(fd, contents);
+    int error = WriteAll(fd.get(), encoding.GetPreamble());
+    if (error == 0) error = WriteAll(fd.get(), contents);
     PausePoint("temporary-written");
-    if (error == 0 && ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
+    if (::close(fd.release()) != 0 && error == 0) error = errno;
     PausePoint("temporary-flushed");
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
@@ -138,8 +136,8 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
+    const UniqueDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
         throw EInOutError("\"" + path + "\": " + std::strerror(errno));
@@ -147,16 +145,13 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     std::string bytes;
     char buffer[65536];
     for (;;) {
-        const ssize_t read = ::read(fd, buffer, sizeof buffer);
+        const ssize_t read = ::read(fd.get(), buffer, sizeof buffer);
         if (read < 0 && errno == EINTR)
             continue;
-        if (read <= 0) {
-            const int error = read < 0 ? errno : 0;
-            ::close(fd);
-            if (error != 0)
-                throw EInOutError("\"" + path + "\": " + std::strerror(error));
+        if (read < 0)
+            throw EInOutError("\"" + path + "\": " + std::strerror(errno));
+        if (read == 0)
             return bytes;
-        }
         bytes.append(buffer, static_cast<std::size_t>(read));
     }
 }

@@ -19,3 +19,9 @@ std::string TPath::Combine(std::string_view directory, std::string_view name)
     result += name;
     return result;
 }
+
+std::string FileNameOf(std::string_view path)
+{
+    const std::size_t separator = path.rfind('/');
+    return std::string(separator == std::string_view::npos ? path : path.substr(separator + 1));
+}

@@ -24,17 +24,17 @@ std::uint64_t StartOf(const std::string& process)
     return 0;
 }
 
-std::uint64_t ThisMachine()
-{
-    char name[256] = {};
-    return MachineId(::gethostname(name, sizeof name - 1) == 0 ? name : "");
 }
 
+std::string ThisMachineName()
+{
+    char name[256] = {};
+    return ::gethostname(name, sizeof name - 1) == 0 ? name : "";
 }
 
 TemporaryOwner ThisRun()
 {
-    static const std::uint64_t machine = ThisMachine();
+    static const std::uint64_t machine = MachineId(ThisMachineName());
     return {static_cast<std::uint32_t>(::getpid()), StartOf("self"), machine};
 }
 

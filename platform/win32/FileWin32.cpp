@@ -4,6 +4,7 @@
 #include "platform/Path.h"
 #include "platform/PausePoint.h"
 #include "platform/TemporarySibling.h"
+#include "platform/win32/FileSystemCalls.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/ReplacementNames.h"
 #include "platform/win32/SystemError.h"
@@ -12,17 +13,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <optional>
 #include <vector>
-
-namespace {
-
-std::string FileNameOf(const std::string& path)
-{
-    const std::size_t separator = path.find_last_of("\\/");
-    return separator == std::string::npos ? path : path.substr(separator + 1);
-}
-
-}
 
 ReplacementNames NamesForReplacing(const std::string& path, const TemporaryOwner& run, std::uint32_t serial)
 {
@@ -38,39 +31,67 @@ namespace {
     throw EInOutError(CannotCreateFileMessage(path, SystemErrorText(error), "\r\n"));
 }
 
+constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Only a symbolic link names another file. Cloud placeholders, deduplicated
+// and tiered files carry a reparse point too, and are the file itself.
+bool IsSymbolicLink(const std::wstring& name)
+{
+    const FileSystemCalls& calls = FileCalls();
+    const UniqueFile point(calls.CreateFile(name.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                            FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    FILE_ATTRIBUTE_TAG_INFO tag{};
+    return point && calls.GetFileInformationByHandleEx(point.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && tag.ReparseTag == IO_REPARSE_TAG_SYMLINK;
+}
+
+// The file's own name in the given form, or nothing, with the reason in error.
+std::optional<std::wstring> FinalName(HANDLE file, DWORD form, DWORD& error)
+{
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = FileCalls().GetFinalPathNameByHandle(file, final.data(), static_cast<DWORD>(final.size()),
+                                                                  FILE_NAME_NORMALIZED | form);
+        if (length == 0) {
+            error = GetLastError();
+            return std::nullopt;
+        }
+        if (length < final.size()) {
+            final.resize(length);
+            return final;
+        }
+        final.resize(length);
+    }
+}
+
 // The file that replacing path writes: path itself, or the file that a link
 // at path names, so that the link stays a link. A folder, or a link to one
-// or to nothing, is refused: there is no file to give the text to.
+// or to nothing, is refused: there is no file to give the text to. A volume
+// that no drive letter names (a RAM disk, a file system in user mode) still
+// has its GUID name.
 std::string ReplacedFile(const std::string& path)
 {
+    const FileSystemCalls& calls = FileCalls();
     const std::wstring name = FileSystemPath(path);
-    const DWORD attributes = GetFileAttributesW(name.c_str());
+    const DWORD attributes = calls.GetFileAttributes(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return path; // nothing there yet, or a folder that is not: creating the temporary says which
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         ThrowCannotCreate(path, ERROR_ACCESS_DENIED);
-    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (!(attributes & FILE_ATTRIBUTE_REPARSE_POINT) || !IsSymbolicLink(name))
         return path;
-    const UniqueFile named(CreateFileW(name.c_str(), FILE_READ_ATTRIBUTES,
-                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueFile named(calls.CreateFile(name.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
+                                            FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!named || !GetFileInformationByHandle(named.get(), &info))
+    if (!named || !calls.GetFileInformationByHandle(named.get(), &info))
         ThrowCannotCreate(path, GetLastError());
     if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         ThrowCannotCreate(path, ERROR_ACCESS_DENIED);
-    std::wstring final(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetFinalPathNameByHandleW(named.get(), final.data(), static_cast<DWORD>(final.size()),
-                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
-        if (length == 0)
-            ThrowCannotCreate(path, GetLastError());
-        if (length < final.size()) {
-            final.resize(length);
-            return Utf8FromWide(final);
-        }
-        final.resize(length);
-    }
+    DWORD error = ERROR_SUCCESS;
+    for (const DWORD form : {VOLUME_NAME_DOS, VOLUME_NAME_GUID})
+        if (const std::optional<std::wstring> final = FinalName(named.get(), form, error))
+            return Utf8FromWide(*final);
+    ThrowCannotCreate(path, error);
 }
 
 // What the user set on a file, which its replacement carries over.
@@ -82,10 +103,12 @@ struct UserSettings {
 constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
 
 // A read-only file is refused: Windows refuses to replace one, while Wine's
-// MoveFileExW does not, so both behave the same.
+// rename does not, so both behave the same. A file system without access
+// lists (FAT32, exFAT) has none to carry.
 UserSettings SettingsOf(const std::string& path, const std::wstring& target)
 {
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const FileSystemCalls& calls = FileCalls();
+    const DWORD attributes = calls.GetFileAttributes(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return {};
     if (attributes & FILE_ATTRIBUTE_READONLY)
@@ -93,10 +116,10 @@ UserSettings SettingsOf(const std::string& path, const std::wstring& target)
     UserSettings settings;
     settings.Attributes = attributes & KeptAttributes;
     DWORD size = 0;
-    GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    calls.GetFileSecurity(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
     settings.AccessList.resize(size);
-    if (size == 0 || !GetFileSecurityW(target.c_str(), DACL_SECURITY_INFORMATION, settings.AccessList.data(), size,
-                                       &size))
+    if (size == 0 ||
+        !calls.GetFileSecurity(target.c_str(), DACL_SECURITY_INFORMATION, settings.AccessList.data(), size, &size))
         settings.AccessList.clear();
     return settings;
 }
@@ -115,24 +138,24 @@ std::chrono::seconds AgeOf(const FILETIME& written)
 // is over, and anything plainly old; every name of another form stays.
 void RemoveStaleSiblings(const std::string& file, const ReplacementNames& names)
 {
+    const FileSystemCalls& calls = FileCalls();
     WIN32_FIND_DATAW found{};
-    const UniqueFind search(FindFirstFileExW(names.Leftovers.c_str(), FindExInfoBasic, &found,
-                                             FindExSearchNameMatch, nullptr, 0));
+    const UniqueFind search(calls.FindFirstFileEx(names.Leftovers.c_str(), FindExInfoBasic, &found,
+                                                  FindExSearchNameMatch, nullptr, 0));
     if (!search)
         return;
     const std::string name = FileNameOf(file);
-    const std::uint64_t thisMachine = *ThisRun().Machine;
+    const TemporaryOwner thisRun = ThisRun();
     do {
         const auto sibling = ParseTemporarySibling(name, Utf8FromWide(found.cFileName));
         if (sibling && !(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
-            MayRemoveSibling(sibling->Owner, AgeOf(found.ftLastWriteTime), thisMachine, IsRunning))
-            DeleteFileW(NamesForReplacing(file, sibling->Owner, sibling->Serial).Temporary.c_str());
-    } while (FindNextFileW(search.get(), &found));
+            MayRemoveSibling(sibling->Owner, AgeOf(found.ftLastWriteTime), thisRun, IsRunning))
+            calls.DeleteFile(NamesForReplacing(file, sibling->Owner, sibling->Serial).Temporary.c_str());
+    } while (calls.FindNextFile(search.get(), &found));
 }
 
-// As the file had it, protected from the folder's or not. A file system
-// without access lists had none to carry; one that refuses it leaves the
-// folder's, which is what a new file gets anyway.
+// As the file had it, protected from the folder's or not. Where it is
+// refused, the folder's stays, which is what a new file gets anyway.
 void CarryAccessList(HANDLE file, const std::vector<BYTE>& accessList)
 {
     const auto descriptor = const_cast<BYTE*>(accessList.data());
@@ -141,72 +164,135 @@ void CarryAccessList(HANDLE file, const std::vector<BYTE>& accessList)
     SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION;
     if (GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED))
         what |= PROTECTED_DACL_SECURITY_INFORMATION;
-    SetKernelObjectSecurity(file, what, descriptor);
+    FileCalls().SetKernelObjectSecurity(file, what, descriptor);
 }
 
-// A new, empty sibling of the file, so that the final move stays on one
-// volume, with the attributes and the access list that the file had: the
-// move gives the file the temporary's.
-UniqueFile CreateTemporarySibling(const std::string& file, const UserSettings& settings, std::wstring& name,
-                                  DWORD& error)
-{
-    static std::uint32_t serial = 0;
-    const TemporaryOwner run = ThisRun();
-    const DWORD access = GENERIC_WRITE | (settings.AccessList.empty() ? 0 : WRITE_DAC);
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        name = NamesForReplacing(file, run, ++serial).Temporary;
-        UniqueFile created(CreateFileW(name.c_str(), access, 0, nullptr, CREATE_NEW,
-                                       settings.Attributes ? settings.Attributes : FILE_ATTRIBUTE_NORMAL, nullptr));
-        if (created) {
-            if (!settings.AccessList.empty())
-                CarryAccessList(created.get(), settings.AccessList);
-            return created;
+// The rights a temporary's move over the target needs, and its delete when
+// anything fails: a folder that does not grant them refuses it at once.
+constexpr DWORD MoveRights = GENERIC_WRITE | DELETE;
+
+// A sibling of the file that is being written and is to take its place, held
+// open from its creation until it is in place, so that nothing else takes or
+// changes it on the way; unless it got there, it is deleted through the same
+// handle, so no failure leaves it behind.
+class Temporary {
+public:
+    // A new, empty sibling, on the file's volume so that the move stays one
+    // step, with the attributes and the access list that the file had (the
+    // move gives the file the temporary's); the access list only where the
+    // right to set it is had (a share with Change permission has none).
+    Temporary(const std::string& path, const std::string& file, const UserSettings& settings) : FPath(path)
+    {
+        const DWORD attributes = settings.Attributes ? settings.Attributes : FILE_ATTRIBUTE_NORMAL;
+        bool carry = !settings.AccessList.empty();
+        DWORD error = ERROR_SUCCESS;
+        if (carry && !Create(file, MoveRights | WRITE_DAC, attributes, error)) {
+            if (error != ERROR_ACCESS_DENIED)
+                ThrowCannotCreate(FPath, error);
+            carry = false;
         }
-        error = GetLastError();
-        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
-            return {};
+        if (!FHandle && !Create(file, MoveRights, attributes, error))
+            ThrowCannotCreate(FPath, error);
+        if (carry)
+            CarryAccessList(FHandle.get(), settings.AccessList);
     }
-    return {};
-}
 
-DWORD WriteAll(HANDLE file, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr))
-            return GetLastError();
-        bytes.remove_prefix(written);
-    }
-    return ERROR_SUCCESS;
-}
+    Temporary(const Temporary&) = delete;
+    Temporary& operator=(const Temporary&) = delete;
 
-// Another program may hold the target for a moment (a virus scanner, an
-// indexer, a script still reading the last date, a second picker replacing it
-// at the same time); give it a short while, 310 ms at most. A target held
-// open is refused as access denied rather than as a sharing violation.
-DWORD MoveIntoPlace(const std::wstring& from, const std::wstring& to)
-{
-    for (DWORD pause = 10;; pause *= 2) {
-        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            return ERROR_SUCCESS;
-        const DWORD error = GetLastError();
-        const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
-        if (!held || pause > 160)
-            return error;
-        Sleep(pause);
+    ~Temporary()
+    {
+        if (FPlaced)
+            return;
+        FILE_DISPOSITION_INFO dispose{.DeleteFile = TRUE};
+        if (!FileCalls().SetFileInformationByHandle(FHandle.get(), FileDispositionInfo, &dispose, sizeof dispose)) {
+            FHandle.reset();
+            FileCalls().DeleteFile(FName.c_str()); // else the next replacement's clean-up takes it
+        }
     }
-}
+
+    void Write(std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+            DWORD written = 0;
+            if (!FileCalls().WriteFile(FHandle.get(), bytes.data(), chunk, &written, nullptr))
+                ThrowCannotCreate(FPath, GetLastError());
+            // Asked again, a write that took nothing would be asked for ever.
+            if (written == 0)
+                ThrowCannotCreate(FPath, ERROR_WRITE_FAULT);
+            bytes.remove_prefix(written);
+        }
+    }
+
+    // A file system with no flush to do says so (ERROR_INVALID_FUNCTION):
+    // the data is written all the same.
+    void Flush()
+    {
+        if (!FileCalls().FlushFileBuffers(FHandle.get()) && GetLastError() != ERROR_INVALID_FUNCTION)
+            ThrowCannotCreate(FPath, GetLastError());
+    }
+
+    // Another program may hold the target for a moment (a virus scanner, an
+    // indexer, a script still reading the last date, a second picker
+    // replacing it at the same time); give it a short while, 310 ms at most.
+    // A target held open is refused as access denied rather than as a
+    // sharing violation.
+    void MoveOver(const std::wstring& target)
+    {
+        std::vector<std::byte> request(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t));
+        auto& rename = *reinterpret_cast<FILE_RENAME_INFO*>(request.data());
+        rename.ReplaceIfExists = TRUE;
+        rename.FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
+        std::copy(target.begin(), target.end(), rename.FileName);
+        for (DWORD pause = 10;; pause *= 2) {
+            if (FileCalls().SetFileInformationByHandle(FHandle.get(), FileRenameInfo, &rename,
+                                                       static_cast<DWORD>(request.size()))) {
+                FPlaced = true;
+                return;
+            }
+            const DWORD error = GetLastError();
+            const bool held =
+                error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
+            if (!held || pause > 160)
+                ThrowCannotCreate(FPath, error);
+            Sleep(pause);
+        }
+    }
+
+private:
+    bool Create(const std::string& file, DWORD access, DWORD attributes, DWORD& error)
+    {
+        static std::uint32_t serial = 0;
+        const TemporaryOwner run = ThisRun();
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            FName = NamesForReplacing(file, run, ++serial).Temporary;
+            FHandle.reset(FileCalls().CreateFile(FName.c_str(), access, 0, nullptr, CREATE_NEW, attributes, nullptr));
+            if (FHandle)
+                return true;
+            error = GetLastError();
+            if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+                return false;
+        }
+        return false;
+    }
+
+    const std::string& FPath; // the name errors give, as the user gave it
+    std::wstring FName;
+    UniqueFile FHandle;
+    bool FPlaced = false;
+};
 
 }
 
 bool TFile::Exists(const std::string& path)
 {
-    const DWORD attributes = GetFileAttributesW(FileSystemPath(path).c_str());
+    const DWORD attributes = FileCalls().GetFileAttributes(FileSystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
-// The whole replacement, step by step. Errors name path, as the user gave it.
+// The whole replacement, step by step; each step throws EInOutError naming
+// path, as the user gave it, and the temporary goes with the exception.
 void TFile::WriteAllText(const std::string& path, std::string_view contents,
                          const TUTF8Encoding& encoding)
 {
@@ -215,38 +301,24 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     const UserSettings settings = SettingsOf(path, names.Target);
     RemoveStaleSiblings(file, names);
 
-    std::wstring temporary;
-    DWORD error = ERROR_SUCCESS;
-    UniqueFile written = CreateTemporarySibling(file, settings, temporary, error);
-    if (!written)
-        ThrowCannotCreate(path, error);
+    Temporary temporary(path, file, settings);
     PausePoint("temporary-created");
-
+    temporary.Write(encoding.GetPreamble());
+    temporary.Write(contents);
+    PausePoint("temporary-written");
     // One flush for the whole file: each is a trip to the disk that the
     // calling script waits for.
-    error = WriteAll(written.get(), encoding.GetPreamble());
-    if (error == ERROR_SUCCESS)
-        error = WriteAll(written.get(), contents);
-    PausePoint("temporary-written");
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(written.get()))
-        error = GetLastError();
-    written.reset();
+    temporary.Flush();
     PausePoint("temporary-flushed");
-
-    if (error == ERROR_SUCCESS)
-        error = MoveIntoPlace(temporary, names.Target);
-    if (error != ERROR_SUCCESS) {
-        DeleteFileW(temporary.c_str());
-        ThrowCannotCreate(path, error);
-    }
+    temporary.MoveOver(names.Target);
     PausePoint("replaced");
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    const UniqueFile file(CreateFileW(FileSystemPath(path).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr));
+    const FileSystemCalls& calls = FileCalls();
+    const UniqueFile file(calls.CreateFile(FileSystemPath(path).c_str(), GENERIC_READ, ShareAll, nullptr,
+                                           OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
@@ -257,7 +329,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     char buffer[65536];
     for (;;) {
         DWORD read = 0;
-        if (!ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr))
+        if (!calls.ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr))
             throw EInOutError("\"" + path + "\": " + SystemErrorText(GetLastError()));
         if (read == 0)
             return bytes;

@@ -59,3 +59,11 @@ std::string TPath::Combine(std::string_view directory, std::string_view name)
     result += name;
     return result;
 }
+
+std::string FileNameOf(std::string_view path)
+{
+    std::size_t start = path.size();
+    while (start > 0 && !IsSeparator(path[start - 1]))
+        --start;
+    return std::string(path.substr(start));
+}

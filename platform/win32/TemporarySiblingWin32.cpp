@@ -1,5 +1,6 @@
 #include "platform/TemporarySibling.h"
 
+#include "platform/win32/FileSystemCalls.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
@@ -15,19 +16,28 @@ std::uint64_t StartOf(HANDLE process)
     return (std::uint64_t{created.dwHighDateTime} << 32) | created.dwLowDateTime;
 }
 
-// The NetBIOS name, unique on its network, as every machine sharing a folder sees it.
-std::uint64_t ThisMachine()
-{
-    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1] = {};
-    DWORD length = MAX_COMPUTERNAME_LENGTH + 1;
-    return MachineId(GetComputerNameW(name, &length) ? Utf8FromWide(std::wstring_view(name, length)) : "");
 }
 
+// The NetBIOS name is cut to fifteen characters and kept by a cloned machine;
+// the host name with its domain is the one a network keeps apart.
+std::string ThisMachineName()
+{
+    std::wstring name(64, L'\0');
+    for (;;) {
+        DWORD length = static_cast<DWORD>(name.size());
+        if (FileCalls().GetComputerNameEx(ComputerNameDnsFullyQualified, name.data(), &length)) {
+            name.resize(length);
+            return Utf8FromWide(name);
+        }
+        if (GetLastError() != ERROR_MORE_DATA || length <= name.size())
+            return "";
+        name.resize(length);
+    }
 }
 
 TemporaryOwner ThisRun()
 {
-    static const std::uint64_t machine = ThisMachine();
+    static const std::uint64_t machine = MachineId(ThisMachineName());
     return {GetCurrentProcessId(), StartOf(GetCurrentProcess()), machine};
 }
 

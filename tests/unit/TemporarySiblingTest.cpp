@@ -26,6 +26,7 @@ TEST(TemporarySibling, NamesReadBackOnlyInTheirOwnForm)
     const std::string_view others[] = {
         "settings.ini",
         "settings.ini.tmp",
+        "settings.ini.x",
         "settings.ini.12-01dc6d1e2f3a4b5c.tmp",
         "settings.ini.12-01DC6D1E2F3A4B5C-7.tmp",
         "settings.ini.012-01dc6d1e2f3a4b5c-7.tmp",
@@ -73,9 +74,13 @@ TEST(TemporarySibling, OnlyThisMachinesFinishedRunsOrPlainlyOldOnesAreRemoved)
     };
     for (const Case& c : cases) {
         const TemporaryOwner owner{12, 34, c.Machine};
-        EXPECT_EQ(MayRemoveSibling(owner, c.Age, here, c.IsRunning), c.Removed)
+        EXPECT_EQ(MayRemoveSibling(owner, c.Age, TemporaryOwner{56, 78, here}, c.IsRunning), c.Removed)
             << (c.Machine ? std::to_string(*c.Machine) : "no machine") << ", " << c.Age.count() << " s old";
     }
+    // One of the run's own is one whose move failed: it goes at once, though the run goes on.
+    const TemporaryOwner self{56, 78, here};
+    EXPECT_TRUE(MayRemoveSibling(self, young, self, running));
+    EXPECT_FALSE(MayRemoveSibling(TemporaryOwner{56, 79, here}, young, self, running));
 }
 
 TEST(TemporarySibling, MachineNamesAreOneWhateverTheirCase)
@@ -95,7 +100,8 @@ TEST(TemporarySibling, ThisRunIsRunningAndAReusedIdIsNot)
     EXPECT_FALSE(IsRunning({run.Process, run.Started + 1, run.Machine}));
 }
 
-// A replacement tidies what a killed run left of the same file, and nothing else.
+// A replacement tidies what a killed run left of the same file, and what an
+// earlier replacement of this run could not move, and nothing else.
 TEST(TemporarySibling, ReplacingRemovesOnlyTheLeftoversOfRunsThatAreOver)
 {
     TestDirectory dir("leftovers 残り");
@@ -103,12 +109,12 @@ TEST(TemporarySibling, ReplacingRemovesOnlyTheLeftoversOfRunsThatAreOver)
     const TemporaryOwner over{run.Process, run.Started + 1, run.Machine};
     const TemporaryOwner elsewhere{run.Process, run.Started + 1, *run.Machine + 1};
     const std::string killed = TemporarySiblingName("settings.ini", over, 3);
-    const std::string running = TemporarySiblingName("settings.ini", run, 4000000000u);
+    const std::string ownEarlier = TemporarySiblingName("settings.ini", run, 4000000000u);
     const std::string otherFile = TemporarySiblingName("pickeddate.txt", over, 3);
     const std::string otherMachine = TemporarySiblingName("settings.ini", elsewhere, 3);
     const std::vector<std::string> strangers = {"settings.ini.tmp", "settings.ini.1-2-3.tmp", "notes.txt",
                                                 "settings.ini.bak"};
-    for (const std::string& name : {killed, running, otherFile, otherMachine})
+    for (const std::string& name : {killed, ownEarlier, otherFile, otherMachine})
         dir.Write(name, "[FormatConfig]\r\nSelected");
     for (const std::string& name : strangers)
         dir.Write(name, "keep");
@@ -116,7 +122,7 @@ TEST(TemporarySibling, ReplacingRemovesOnlyTheLeftoversOfRunsThatAreOver)
     TFile::WriteAllText(dir.File("settings.ini"), "[FormatConfig]\r\nSelectedFormat=Format2\r\n", TUTF8Encoding(false));
 
     std::vector<std::string> expected = strangers;
-    expected.insert(expected.end(), {running, otherFile, otherMachine, "settings.ini"});
+    expected.insert(expected.end(), {otherFile, otherMachine, "settings.ini"});
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(dir.Entries(), expected);
     for (const std::string& name : strangers)

@@ -1,0 +1,43 @@
+#include "platform/win32/FileSystemCalls.h"
+
+#include <utility>
+
+namespace {
+
+FileSystemCalls& InForce()
+{
+    static FileSystemCalls calls = SystemFileCalls();
+    return calls;
+}
+
+}
+
+FileSystemCalls SystemFileCalls()
+{
+    return {.CreateFile = &::CreateFileW,
+            .GetFileAttributes = &::GetFileAttributesW,
+            .GetFileInformationByHandle = &::GetFileInformationByHandle,
+            .GetFileInformationByHandleEx = &::GetFileInformationByHandleEx,
+            .GetLongPathName = &::GetLongPathNameW,
+            .GetFinalPathNameByHandle = &::GetFinalPathNameByHandleW,
+            .GetFileSecurity = &::GetFileSecurityW,
+            .SetKernelObjectSecurity = &::SetKernelObjectSecurity,
+            .ReadFile = &::ReadFile,
+            .WriteFile = &::WriteFile,
+            .FlushFileBuffers = &::FlushFileBuffers,
+            .SetFileInformationByHandle = &::SetFileInformationByHandle,
+            .FindFirstFileEx = &::FindFirstFileExW,
+            .FindNextFile = &::FindNextFileW,
+            .DeleteFile = &::DeleteFileW,
+            .GetComputerNameEx = &::GetComputerNameExW};
+}
+
+const FileSystemCalls& FileCalls()
+{
+    return InForce();
+}
+
+FileSystemCalls ReplaceFileCalls(const FileSystemCalls& calls)
+{
+    return std::exchange(InForce(), calls);
+}

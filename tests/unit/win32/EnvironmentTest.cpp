@@ -1,0 +1,262 @@
+#include "platform/Exceptions.h"
+#include "platform/File.h"
+#include "platform/TemporarySibling.h"
+#include "platform/win32/FileSystemCalls.h"
+#include "platform/win32/Unicode.h"
+#include "platform/win32/UniqueHandle.h"
+#include "platform/win32/testhooks/TestEnvironment.h"
+#include "tests/unit/TestDirectory.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+using Names = std::vector<std::string>;
+
+namespace {
+
+constexpr std::string_view OldDate = "2001/02/03";
+constexpr std::string_view NewDate = "2026/10/06";
+
+enum class State { Absent, Present, ReadOnly, Held };
+
+const char* NameOf(State state)
+{
+    constexpr const char* names[] = {"absent", "present", "read-only", "held"};
+    return names[static_cast<int>(state)];
+}
+
+// The date file beside the exe as a case starts it, for as long as it lives:
+// held by a reader that shares nothing but reading, as a script or an
+// editor may hold it.
+class DateFile {
+public:
+    DateFile(const TestDirectory& dir, State state) : FPath(WideFromUtf8(dir.File("pickeddate.txt")))
+    {
+        if (state == State::Absent)
+            return;
+        dir.Write("pickeddate.txt", OldDate);
+        if (state == State::ReadOnly) {
+            EXPECT_TRUE(SetFileAttributesW(FPath.c_str(), FILE_ATTRIBUTE_READONLY));
+        }
+        if (state == State::Held)
+            FHeld.reset(CreateFileW(FPath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr));
+    }
+    ~DateFile() { SetFileAttributesW(FPath.c_str(), FILE_ATTRIBUTE_NORMAL); }
+    void Release() { FHeld.reset(); }
+
+private:
+    std::wstring FPath;
+    UniqueFile FHeld;
+};
+
+// Replaces the date in the environment; the system's text for a refusal,
+// nothing when the date was written.
+std::optional<std::string> Replace(const TestDirectory& dir, std::vector<EnvironmentEntry> entries)
+{
+    const TestEnvironment environment(std::move(entries));
+    try {
+        TFile::WriteAllText(dir.File("pickeddate.txt"), NewDate, TUTF8Encoding(false));
+        return std::nullopt;
+    } catch (const EInOutError& error) {
+        const std::string head = "ファイル \"" + dir.File("pickeddate.txt") + "\" を作成できません。";
+        EXPECT_EQ(error.Message.substr(0, head.size()), head);
+        return error.Message;
+    }
+}
+
+// Written: the new date and nothing else. Refused: the old file exactly as
+// it was (or still none). No temporary in either case.
+void ExpectOutcome(const TestDirectory& dir, State state, bool written)
+{
+    if (written) {
+        EXPECT_EQ(dir.Read("pickeddate.txt"), NewDate);
+        EXPECT_EQ(dir.Entries(), Names{"pickeddate.txt"});
+    } else if (state == State::Absent) {
+        EXPECT_EQ(dir.Entries(), Names{});
+    } else {
+        EXPECT_EQ(dir.Read("pickeddate.txt"), OldDate);
+        EXPECT_EQ(dir.Entries(), Names{"pickeddate.txt"});
+    }
+}
+
+std::vector<EnvironmentEntry> Entries(std::string_view environment, std::string_view own = {})
+{
+    std::vector<EnvironmentEntry> entries = environment.empty() ? std::vector<EnvironmentEntry>{}
+                                                                : NamedEnvironment(environment);
+    const std::vector<EnvironmentEntry> more = ParseEnvironmentEntries(own);
+    entries.insert(entries.end(), more.begin(), more.end());
+    return entries;
+}
+
+}
+
+// What a replacement of the date does in each place a script may keep the
+// picker, with the date file absent, present, read-only, or held by a reader:
+// written (W) or refused (R), never half-written, and no temporary left.
+TEST(Environment, ReplacingTheDateInEachPlace)
+{
+    constexpr bool W = true, R = false;
+    struct Row {
+        std::string_view Environment;
+        bool Absent, Present, ReadOnly, Held;
+    };
+    const Row rows[] = {
+        {"", W, W, R, R}, // the local disk, as Wine has it
+        {"share-change", W, W, R, R},
+        {"share-read", R, R, R, R},
+        {"drop-folder", R, R, R, R},
+        {"fat32", W, W, R, R},
+        {"onedrive", W, W, R, R},
+        {"ramdisk", W, W, R, R},
+        {"no-flush", W, W, R, R},
+        {"scanner-50ms", W, W, R, R},
+        {"scanner-2s", W, R, R, R}, // a scanner holds only a file that is there
+        {"disk-fills", R, R, R, R},
+        {"controlled-folder", R, R, R, R},
+    };
+    std::vector<std::string_view> covered;
+    for (const Row& row : rows) {
+        covered.push_back(row.Environment);
+        for (const State state : {State::Absent, State::Present, State::ReadOnly, State::Held}) {
+            SCOPED_TRACE(std::string(row.Environment.empty() ? "local disk" : row.Environment) + ", date file " +
+                         NameOf(state));
+            const bool expected = state == State::Absent    ? row.Absent
+                                  : state == State::Present ? row.Present
+                                  : state == State::ReadOnly ? row.ReadOnly
+                                                             : row.Held;
+            TestDirectory dir;
+            DateFile date(dir, state);
+            const std::optional<std::string> refusal = Replace(dir, Entries(row.Environment));
+            date.Release();
+            EXPECT_EQ(!refusal, expected) << refusal.value_or("written");
+            ExpectOutcome(dir, state, !refusal);
+        }
+    }
+    for (const std::string_view name : EnvironmentNames())
+        EXPECT_NE(std::find(covered.begin(), covered.end(), name), covered.end()) << name << " has no row";
+}
+
+// Only a symbolic link is followed; every other reparse point is the file
+// itself. A link is followed by its volume's GUID name where no drive letter
+// names the volume, and refused where neither name can be had.
+TEST(Environment, OnlySymbolicLinksAreFollowed)
+{
+    constexpr bool W = true, R = false;
+    struct Row {
+        std::string_view Environment;
+        std::string_view Entries;
+        bool Written;
+    };
+    const Row rows[] = {
+        {"ramdisk", "ReparseTag:always=IO_REPARSE_TAG_DEDUP", W},
+        {"onedrive", "GetFinalPathNameByHandle:always=ERROR_PATH_NOT_FOUND", W},
+        {"ramdisk", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK", W},
+        {"", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK; GetFinalPathNameByHandle:always=ERROR_PATH_NOT_FOUND", R},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Environment) + " " + std::string(row.Entries));
+        TestDirectory dir;
+        DateFile date(dir, State::Present);
+        const std::optional<std::string> refusal = Replace(dir, Entries(row.Environment, row.Entries));
+        EXPECT_EQ(!refusal, row.Written) << refusal.value_or("written");
+        ExpectOutcome(dir, State::Present, !refusal);
+    }
+}
+
+// A write that succeeds and takes nothing is a failure, not a loop.
+TEST(Environment, AWriteThatMakesNoProgressFails)
+{
+    TestDirectory dir;
+    DateFile date(dir, State::Present);
+    const std::optional<std::string> refusal = Replace(dir, Entries("", "WriteFile:always=ERROR_SUCCESS"));
+    ASSERT_TRUE(refusal);
+    ExpectOutcome(dir, State::Present, false);
+}
+
+// A temporary that neither the handle nor its name could delete is this
+// run's own: the next replacement takes it away.
+TEST(Environment, ATemporaryThatCouldNotBeDeletedGoesWithTheNextReplacement)
+{
+    TestDirectory dir;
+    DateFile date(dir, State::Present);
+    ASSERT_TRUE(Replace(dir, Entries("", "Rename:always=ERROR_ACCESS_DENIED; Delete:always=ERROR_ACCESS_DENIED; "
+                                         "DeleteFile:always=ERROR_ACCESS_DENIED")));
+    EXPECT_EQ(dir.Entries().size(), 2u) << "the temporary stays for now";
+    EXPECT_EQ(dir.Read("pickeddate.txt"), OldDate);
+
+    EXPECT_FALSE(Replace(dir, {}));
+    ExpectOutcome(dir, State::Present, true);
+}
+
+TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
+{
+    EXPECT_EQ(ParseEnvironmentEntries(" CreateFile:write-dac=ERROR_ACCESS_DENIED ;Rename:held-50ms=32; "
+                                      "ReparseTag:always=0x9000301A;"),
+              (std::vector<EnvironmentEntry>{{"CreateFile", "write-dac", ERROR_ACCESS_DENIED},
+                                             {"Rename", "held-50ms", ERROR_SHARING_VIOLATION},
+                                             {"ReparseTag", "always", 0x9000301A}}));
+    EXPECT_EQ(ParseEnvironmentEntries(""), std::vector<EnvironmentEntry>{});
+    const std::string_view unreadable[] = {
+        "CreateFile",         "CreateFile:write",      "CreateFile=5",         "Nothing:always=5",
+        "CreateFile:often=5", "CreateFile:write=NOPE", "CreateFile:write=",    "Rename:held-ms=5",
+        "Rename:held-50=5",   "WriteFile:past-=5",     "WriteFile:past-x=5",   "createfile:write=5",
+        "CreateFile:write=5;Rename",
+    };
+    for (const std::string_view entry : unreadable) {
+        try {
+            ParseEnvironmentEntries(entry);
+            ADD_FAILURE() << entry << " was read";
+        } catch (const Exception& error) {
+            EXPECT_TRUE(error.Message.starts_with("MORVELLA_TEST_CALLS: cannot read \"")) << error.Message;
+        }
+    }
+    for (const std::string_view name : EnvironmentNames())
+        EXPECT_FALSE(NamedEnvironment(name).empty()) << name;
+    try {
+        NamedEnvironment("share");
+        ADD_FAILURE() << "an unknown name was taken";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message.find("MORVELLA_TEST_ENVIRONMENT names no environment: \"share\""), 0u)
+            << error.Message;
+        EXPECT_NE(error.Message.find("share-change"), std::string::npos) << error.Message;
+    }
+}
+
+namespace {
+
+// Two clones of one machine: one NetBIOS name, two full DNS names.
+constexpr std::wstring_view CloneName = L"PC-0123456789AB";
+constexpr std::wstring_view FullName = L"pc-0123456789abcdef.sales.eu-west.corp.example.com.this-label-makes-it-long";
+
+BOOL WINAPI CloneComputerName(COMPUTER_NAME_FORMAT format, LPWSTR name, LPDWORD size)
+{
+    const std::wstring_view answer = format == ComputerNameDnsFullyQualified ? FullName : CloneName;
+    if (*size <= answer.size()) {
+        *size = static_cast<DWORD>(answer.size() + 1);
+        SetLastError(ERROR_MORE_DATA);
+        return FALSE;
+    }
+    std::copy(answer.begin(), answer.end(), name);
+    name[answer.size()] = L'\0';
+    *size = static_cast<DWORD>(answer.size());
+    return TRUE;
+}
+
+}
+
+// The machine in a temporary's name is the one name clones do not share.
+TEST(Environment, TheMachineIsNamedByItsFullDnsName)
+{
+    FileSystemCalls calls = FileCalls();
+    calls.GetComputerNameEx = &CloneComputerName;
+    const FileSystemCalls before = ReplaceFileCalls(calls);
+    const std::string name = ThisMachineName();
+    ReplaceFileCalls(before);
+    EXPECT_EQ(name, Utf8FromWide(FullName));
+}
