@@ -50,6 +50,8 @@ void AnnounceCalendarChange(HWND window, const CalendarModel& before, const Cale
     } else if (const int cell = after.CellHolding(before.Selected()); cell >= 0) {
         RaiseForCell(EVENT_OBJECT_SELECTIONREMOVE, window, after, cell);
     }
+    // The control's value is the selected day, whatever input moved it.
+    Raise(EVENT_OBJECT_VALUECHANGE, window, CHILDID_SELF);
 }
 
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept

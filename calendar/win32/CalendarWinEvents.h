@@ -9,7 +9,8 @@
 // view or period reorders the children and renames the control and its
 // title; each part that stays but changes its state says so; a moved focus
 // (or a new grid under it) focuses the cell, and a new selection selects its
-// cell or removes the old one. Nothing when nothing moved.
+// cell or removes the old one and changes the control's value. Nothing when
+// nothing moved.
 void AnnounceCalendarChange(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept;
 
 // When the control receives the keyboard focus, the focus goes on to its focused cell.

@@ -13,8 +13,12 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <condition_variable>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -119,6 +123,119 @@ private:
     HWND FWindow;
     HWINEVENTHOOK FHook = nullptr;
     std::vector<std::pair<DWORD, LONG>> FEvents;
+};
+
+// Every call about one child, as a client makes it, each freeing what it was
+// handed: a client must meet every method treating an id the same way.
+using Call = std::pair<const char*, std::function<HRESULT()>>;
+
+HRESULT FreeingText(const std::function<HRESULT(BSTR*)>& call)
+{
+    BSTR text = nullptr;
+    const HRESULT hr = call(&text);
+    SysFreeString(text);
+    return hr;
+}
+
+std::vector<Call> CallsAbout(IAccessible* accessible, LONG id)
+{
+    const VARIANT child = Child(id);
+    VARIANT out;
+    VariantInit(&out);
+    LONG number = 0;
+    return {
+        {"get_accChild",
+         [=] {
+             IDispatch* object = nullptr;
+             const HRESULT hr = accessible->get_accChild(child, &object);
+             if (object)
+                 object->Release();
+             return hr;
+         }},
+        {"get_accName", [=] { return FreeingText([&](BSTR* text) { return accessible->get_accName(child, text); }); }},
+        {"get_accValue", [=] { return FreeingText([&](BSTR* text) { return accessible->get_accValue(child, text); }); }},
+        {"get_accDescription",
+         [=] { return FreeingText([&](BSTR* text) { return accessible->get_accDescription(child, text); }); }},
+        {"get_accRole", [=]() mutable { return accessible->get_accRole(child, &out); }},
+        {"get_accState", [=]() mutable { return accessible->get_accState(child, &out); }},
+        {"get_accHelp", [=] { return FreeingText([&](BSTR* text) { return accessible->get_accHelp(child, text); }); }},
+        {"get_accHelpTopic",
+         [=]() mutable { return FreeingText([&](BSTR* file) { return accessible->get_accHelpTopic(file, child, &number); }); }},
+        {"get_accKeyboardShortcut",
+         [=] { return FreeingText([&](BSTR* text) { return accessible->get_accKeyboardShortcut(child, text); }); }},
+        {"get_accDefaultAction",
+         [=] { return FreeingText([&](BSTR* text) { return accessible->get_accDefaultAction(child, text); }); }},
+        {"accSelect", [=] { return accessible->accSelect(SELFLAG_TAKEFOCUS, child); }},
+        {"accLocation", [=]() mutable { return accessible->accLocation(&number, &number, &number, &number, child); }},
+        {"accNavigate", [=]() mutable { return accessible->accNavigate(NAVDIR_RIGHT, child, &out); }},
+        {"accDoDefaultAction", [=] { return accessible->accDoDefaultAction(child); }},
+        {"put_accName", [=] { return accessible->put_accName(child, nullptr); }},
+        {"put_accValue", [=] { return accessible->put_accValue(child, nullptr); }},
+    };
+}
+
+// A screen reader in a thread and COM apartment of its own, as another
+// process is: its calls reach the calendar through COM's marshalling, and the
+// calendar's thread answers them while it waits for each step.
+class ClientThread {
+public:
+    ClientThread() = default;
+    ClientThread(const ClientThread&) = delete;
+    ClientThread& operator=(const ClientThread&) = delete;
+    ~ClientThread()
+    {
+        Run({});
+        FThread.join();
+    }
+
+    // Runs step on the client's thread; an empty step ends the thread.
+    void Run(std::function<void()> step)
+    {
+        {
+            const std::lock_guard lock(FMutex);
+            FStep = std::move(step);
+            FPending = true;
+        }
+        FWake.notify_one();
+        for (;;) {
+            {
+                const std::lock_guard lock(FMutex);
+                if (!FPending)
+                    return;
+            }
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&msg);
+        }
+    }
+
+private:
+    void Serve()
+    {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        for (bool quit = false; !quit;) {
+            std::function<void()> step;
+            {
+                std::unique_lock lock(FMutex);
+                FWake.wait(lock, [this] { return FPending; });
+                step = std::move(FStep);
+            }
+            quit = !step;
+            if (step)
+                step();
+            else
+                CoUninitialize();
+            const std::lock_guard lock(FMutex);
+            FPending = false;
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWake;
+    std::function<void()> FStep;
+    bool FPending = false;
+    std::thread FThread{[this] { Serve(); }};
 };
 
 using Heard = std::vector<std::pair<DWORD, LONG>>;
@@ -232,9 +349,9 @@ TEST_F(CalendarAccessibleTest, TheControlAndItsPartsHaveNamesAndRoles)
         EXPECT_EQ(Name(child), SystemDate(day, DATE_LONGDATE)) << child;
         EXPECT_EQ(ChildOfDay(day), child);
     }
-    VARIANT none;
     for (const LONG wrong : {LONG{-1}, LONG{10}, LONG{46}, children.back() + 1, Header(CalendarMode::Year, CalendarHitPart::Title)})
-        EXPECT_EQ(accessible->get_accRole(Child(wrong), &none), E_INVALIDARG) << wrong;
+        for (const auto& [method, call] : CallsAbout(accessible.get(), wrong))
+            EXPECT_EQ(call(), E_INVALIDARG) << method << " " << wrong;
 }
 
 TEST_F(CalendarAccessibleTest, StatesTellSelectedAndToday)
@@ -371,12 +488,151 @@ TEST_F(CalendarAccessibleTest, HeaderPartsAreWhereTheyAreDrawnAndTheArrowsNameTh
 
 TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
 {
+    IEnumVARIANT* children = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children)), S_OK);
     calendar.reset();
     BSTR name = nullptr;
     const HRESULT hr = accessible->get_accName(Child(CHILDID_SELF), &name);
     EXPECT_TRUE(hr == CO_E_OBJNOTCONNECTED || hr == RPC_E_DISCONNECTED) << std::hex << hr;
     EXPECT_EQ(name, nullptr);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(PreviousMonth)), hr);
+    for (const auto& [method, call] : CallsAbout(accessible.get(), PreviousMonth))
+        EXPECT_EQ(call(), hr) << method;
+    // An enumerator a client still holds fails as its calendar does.
+    VARIANT listed;
+    ULONG fetched = 1;
+    EXPECT_EQ(children->Next(1, &listed, &fetched), hr);
+    EXPECT_EQ(fetched, 0u);
+    EXPECT_EQ(children->Skip(1), hr);
+    EXPECT_EQ(children->Reset(), hr);
+    children->Release();
+}
+
+// Two screen readers list the children at once, each from an apartment of its
+// own as another process would: the first stops at the fourth child, the
+// second starts without a Reset, then resets while the first goes on. Each
+// cursor is its own, so each hears the whole list in order.
+TEST_F(CalendarAccessibleTest, TwoClientsEnumeratingAtOnceEachGetTheWholeListInOrder)
+{
+    const std::vector<LONG> whole = Children();
+    ASSERT_EQ(whole.size(), 3u + 42u);
+    struct Client {
+        ClientThread Thread;
+        IEnumVARIANT* Children = nullptr;
+        std::vector<LONG> Heard;
+    };
+    Client clients[2];
+    const HWND window = calendar->Handle();
+    for (Client& client : clients)
+        client.Thread.Run([&] {
+            const AccessiblePtr remote = AccessibleOf(window);
+            ASSERT_TRUE(remote);
+            EXPECT_EQ(remote->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&client.Children)), S_OK);
+        });
+    ASSERT_TRUE(clients[0].Children && clients[1].Children);
+    // count 0 resets the client's list.
+    const auto step = [](Client& client, ULONG count) {
+        client.Thread.Run([&] {
+            if (count == 0) {
+                EXPECT_EQ(client.Children->Reset(), S_OK);
+                client.Heard.clear();
+                return;
+            }
+            std::vector<VARIANT> listed(count);
+            ULONG fetched = 0;
+            const HRESULT hr = client.Children->Next(count, listed.data(), &fetched);
+            EXPECT_EQ(hr, fetched == count ? S_OK : S_FALSE);
+            for (ULONG i = 0; i < fetched; ++i)
+                client.Heard.push_back(listed[i].lVal);
+        });
+    };
+    auto& [first, second] = clients;
+    step(first, 0);
+    step(first, 4);
+    step(second, 1);
+    step(first, 10);
+    step(second, 0);
+    step(second, 20);
+    step(first, 100);
+    step(second, 100);
+    for (Client& client : clients)
+        client.Thread.Run([&] { client.Children->Release(); });
+    EXPECT_EQ(first.Heard, whole);
+    EXPECT_EQ(second.Heard, whole);
+}
+
+// A clone starts where its original stood, and from then on each cursor is its own.
+TEST_F(CalendarAccessibleTest, AClonedEnumeratorGoesOnFromWhereItsOriginalStood)
+{
+    const std::vector<LONG> whole = Children();
+    IEnumVARIANT* original = nullptr;
+    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&original)), S_OK);
+    const auto next = [](IEnumVARIANT* children) {
+        VARIANT child;
+        VariantInit(&child);
+        EXPECT_EQ(children->Next(1, &child, nullptr), S_OK);
+        return child.lVal;
+    };
+    ASSERT_EQ(original->Skip(4), S_OK);
+    IEnumVARIANT* clone = nullptr;
+    ASSERT_EQ(original->Clone(&clone), S_OK);
+    EXPECT_EQ(next(clone), whole[4]);
+    EXPECT_EQ(next(clone), whole[5]);
+    EXPECT_EQ(next(original), whole[4]);
+    EXPECT_EQ(clone->Reset(), S_OK);
+    EXPECT_EQ(next(clone), whole[0]);
+    EXPECT_EQ(next(original), whole[5]);
+    EXPECT_EQ(original->Skip(1000), S_FALSE);
+    VARIANT past;
+    ULONG fetched = 1;
+    EXPECT_EQ(original->Next(1, &past, &fetched), S_FALSE);
+    EXPECT_EQ(fetched, 0u);
+    EXPECT_EQ(original->Clone(nullptr), E_POINTER);
+    clone->Release();
+    original->Release();
+}
+
+// Whatever input moves the selection, the calendar's value is the new day and
+// it says so; what only moves the focus or the period, or picks the day
+// already selected, changes no value and says nothing of it.
+TEST_F(CalendarAccessibleTest, ANewSelectedDayIsToldAsTheCalendarsNewValue)
+{
+    const HWND window = calendar->Handle();
+    const auto click = [&](TDateTime day) {
+        const LPARAM point = SendMessageW(window, CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(day)), 0);
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        SendMessageW(window, WM_LBUTTONUP, 0, point);
+    };
+    const struct {
+        const char* What;
+        std::function<void()> Input;
+        TDateTime Value;
+    } rows[] = {
+        {"a click", [&] { click(D(2026, 10, 20)); }, D(2026, 10, 20)},
+        {"Enter", [&] { Key(VK_RIGHT); Key(VK_RETURN); }, D(2026, 10, 15)},
+        {"Space", [&] { Key(VK_LEFT); Key(VK_SPACE); }, D(2026, 10, 13)},
+        {"the default action",
+         [&] {
+             accessible->accDoDefaultAction(Child(ChildOfDay(D(2026, 10, 31))));
+             Pump();
+         },
+         D(2026, 10, 31)},
+        {"SetDate", [&] { calendar->SetDate(D(2027, 1, 5)); }, D(2027, 1, 5)},
+        {"a move of the focus", [&] { Key(VK_DOWN); }, D(2026, 10, 14)},
+        {"a new month", [&] { Key(VK_NEXT); }, D(2026, 10, 14)},
+        {"a click on the selected day", [&] { click(D(2026, 10, 14)); }, D(2026, 10, 14)},
+    };
+    HeardEvents events(window, EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE);
+    ASSERT_TRUE(events.Hooked());
+    for (const auto& row : rows) {
+        calendar->SetDate(D(2026, 10, 14));
+        events.Take();
+        row.Input();
+        EXPECT_EQ(calendar->GetDate(), row.Value) << row.What;
+        const std::vector<LONG> told = row.Value == D(2026, 10, 14) ? std::vector<LONG>{} : std::vector<LONG>{CHILDID_SELF};
+        EXPECT_EQ(events.Take(EVENT_OBJECT_VALUECHANGE), told) << row.What;
+        EXPECT_EQ(Text(&IAccessible::get_accValue, CHILDID_SELF), SystemDate(row.Value, DATE_LONGDATE)) << row.What;
+    }
 }
 
 // A client keeps the id of April from the year view and acts on it twice:
@@ -397,14 +653,9 @@ TEST_F(CalendarAccessibleTest, AnIdKeptFromAnotherViewIsRefusedAndItsActionIsVoi
     EXPECT_TRUE(changes.empty()) << "the second action picked " << changes.front();
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETSELECTED, 0, 0), static_cast<LRESULT>(D(2026, 10, 14)));
 
-    BSTR name = nullptr;
-    EXPECT_EQ(accessible->get_accName(Child(april), &name), E_INVALIDARG);
-    VARIANT state;
-    EXPECT_EQ(accessible->get_accState(Child(april), &state), E_INVALIDARG);
-    EXPECT_EQ(accessible->accDoDefaultAction(Child(april)), E_INVALIDARG);
-    EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(april)), E_INVALIDARG);
-    VARIANT to;
-    EXPECT_EQ(accessible->accNavigate(NAVDIR_RIGHT, Child(april), &to), E_INVALIDARG);
+    // Every method refuses it the same way.
+    for (const auto& [method, call] : CallsAbout(accessible.get(), april))
+        EXPECT_EQ(call(), E_INVALIDARG) << method;
     const LONG yearTitle = Header(CalendarMode::Year, CalendarHitPart::Title);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(yearTitle)), E_INVALIDARG) << "the year view's title is gone too";
     Pump();
@@ -707,7 +958,7 @@ protected:
     CalendarSettingChange()
     {
         calendar.SetDate(D(2026, 10, 14));
-        events.Take(EVENT_OBJECT_NAMECHANGE);
+        events.Take();
     }
 
     std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), LONG child)
