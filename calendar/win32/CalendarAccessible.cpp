@@ -5,14 +5,12 @@
 #include "calendar/win32/CalendarAccessibleClients.h"
 #include "calendar/win32/CalendarChildEnumerator.h"
 #include "calendar/win32/CalendarChildren.h"
-#include "calendar/win32/CalendarTextIds.h"
-#include "calendar/win32/CalendarTexts.h"
+#include "calendar/win32/CalendarMsaa.h"
 #include "calendar/win32/ComCall.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -40,79 +38,9 @@ HRESULT ReturnChild(const CalendarModel& model, std::optional<CalendarHit> part,
     return part ? ReturnNumber(ChildOf(model, *part), out) : S_FALSE;
 }
 
-UINT TextOf(CalendarWord word)
-{
-    switch (word) {
-    case CalendarWord::PreviousMonth: return IDS_CALENDAR_PREVIOUS_MONTH;
-    case CalendarWord::NextMonth: return IDS_CALENDAR_NEXT_MONTH;
-    case CalendarWord::PreviousYear: return IDS_CALENDAR_PREVIOUS_YEAR;
-    case CalendarWord::NextYear: return IDS_CALENDAR_NEXT_YEAR;
-    case CalendarWord::PreviousDecade: return IDS_CALENDAR_PREVIOUS_DECADE;
-    case CalendarWord::NextDecade: return IDS_CALENDAR_NEXT_DECADE;
-    case CalendarWord::Today: return IDS_CALENDAR_TODAY;
-    case CalendarWord::Click: return IDS_CALENDAR_CLICK;
-    case CalendarWord::Press: break;
-    }
-    return IDS_CALENDAR_PRESS;
-}
-
-LONG RoleNumber(CalendarRole role)
-{
-    switch (role) {
-    case CalendarRole::Calendar: return ROLE_SYSTEM_CLIENT;
-    case CalendarRole::Cell: return ROLE_SYSTEM_CELL;
-    case CalendarRole::Button: break;
-    }
-    return ROLE_SYSTEM_PUSHBUTTON;
-}
-
-LONG StateNumber(const CalendarPartState& state)
-{
-    constexpr std::pair<bool CalendarPartState::*, LONG> bits[] = {
-        {&CalendarPartState::Unavailable, STATE_SYSTEM_UNAVAILABLE},
-        {&CalendarPartState::Invisible, STATE_SYSTEM_INVISIBLE},
-        {&CalendarPartState::Selected, STATE_SYSTEM_SELECTED},
-        {&CalendarPartState::Focused, STATE_SYSTEM_FOCUSED},
-        {&CalendarPartState::Focusable, STATE_SYSTEM_FOCUSABLE},
-        {&CalendarPartState::Selectable, STATE_SYSTEM_SELECTABLE},
-    };
-    LONG number = 0;
-    for (const auto& [bit, flag] : bits)
-        if (state.*bit)
-            number |= flag;
-    return number;
-}
-
-std::optional<CalendarDirection> DirectionOf(LONG direction)
-{
-    switch (direction) {
-    case NAVDIR_LEFT: return CalendarDirection::Left;
-    case NAVDIR_RIGHT: return CalendarDirection::Right;
-    case NAVDIR_UP: return CalendarDirection::Up;
-    case NAVDIR_DOWN: return CalendarDirection::Down;
-    case NAVDIR_NEXT: return CalendarDirection::Next;
-    case NAVDIR_PREVIOUS: return CalendarDirection::Previous;
-    case NAVDIR_FIRSTCHILD: return CalendarDirection::FirstChild;
-    case NAVDIR_LASTCHILD: return CalendarDirection::LastChild;
-    default: return std::nullopt;
-    }
-}
-
 CalendarPartState StateNow(const CalendarAccessibleHost& host, CalendarHit part)
 {
     return StateOf(host.Model(), part, WindowStateOf(host.Handle()));
-}
-
-// The words of a description, as the user's language lists them.
-std::wstring Listed(const std::vector<CalendarWord>& words)
-{
-    std::wstring text;
-    for (const CalendarWord word : words) {
-        if (!text.empty())
-            text += UiText(IDS_CALENDAR_LIST_SEPARATOR);
-        text += UiText(TextOf(word));
-    }
-    return text;
 }
 
 // Where the calendar or one of its parts stands on the screen.
@@ -246,7 +174,7 @@ HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
             if (part.Part == CalendarHitPart::Cell)
                 return ReturnText(host.CellName(part.Cell), name);
             if (const std::optional<CalendarWord> word = NameOf(host.Model().Mode(), part.Part))
-                return ReturnText(UiText(TextOf(*word)), name);
+                return ReturnText(WordText(*word), name);
             return ReturnText(host.TitleText(), name);
         },
         name);
@@ -271,7 +199,7 @@ HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
     return ServePart(
         child,
         [&](const CalendarAccessibleHost& host, CalendarHit part) {
-            return ReturnText(Listed(DescriptionOf(host.Model(), part)), description);
+            return ReturnText(ListedText(DescriptionOf(host.Model(), part)), description);
         },
         description);
 }
@@ -279,7 +207,7 @@ HRESULT CalendarAccessible::get_accDescription(VARIANT child, BSTR* description)
 HRESULT CalendarAccessible::get_accRole(VARIANT child, VARIANT* role)
 {
     return ServePart(
-        child, [&](const CalendarAccessibleHost&, CalendarHit part) { return ReturnNumber(RoleNumber(RoleOf(part)), role); },
+        child, [&](const CalendarAccessibleHost&, CalendarHit part) { return ReturnNumber(MsaaRole(RoleOf(part)), role); },
         role);
 }
 
@@ -288,7 +216,7 @@ HRESULT CalendarAccessible::get_accState(VARIANT child, VARIANT* state)
     return ServePart(
         child,
         [&](const CalendarAccessibleHost& host, CalendarHit part) {
-            return ReturnNumber(StateNumber(StateNow(host, part)), state);
+            return ReturnNumber(MsaaState(StateNow(host, part)), state);
         },
         state);
 }
@@ -333,7 +261,7 @@ HRESULT CalendarAccessible::get_accDefaultAction(VARIANT child, BSTR* action)
         child,
         [&](const CalendarAccessibleHost& host, CalendarHit part) {
             const std::optional<CalendarWord> word = DefaultActionOf(part, StateNow(host, part));
-            return word ? ReturnText(UiText(TextOf(*word)), action) : S_FALSE;
+            return word ? ReturnText(WordText(*word), action) : S_FALSE;
         },
         action);
 }

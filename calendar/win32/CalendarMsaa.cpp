@@ -1,0 +1,81 @@
+#include "calendar/win32/CalendarMsaa.h"
+
+#include "calendar/win32/CalendarTextIds.h"
+#include "calendar/win32/CalendarTexts.h"
+
+#include <utility>
+
+namespace {
+
+UINT TextId(CalendarWord word) noexcept
+{
+    switch (word) {
+    case CalendarWord::PreviousMonth: return IDS_CALENDAR_PREVIOUS_MONTH;
+    case CalendarWord::NextMonth: return IDS_CALENDAR_NEXT_MONTH;
+    case CalendarWord::PreviousYear: return IDS_CALENDAR_PREVIOUS_YEAR;
+    case CalendarWord::NextYear: return IDS_CALENDAR_NEXT_YEAR;
+    case CalendarWord::PreviousDecade: return IDS_CALENDAR_PREVIOUS_DECADE;
+    case CalendarWord::NextDecade: return IDS_CALENDAR_NEXT_DECADE;
+    case CalendarWord::Today: return IDS_CALENDAR_TODAY;
+    case CalendarWord::Click: return IDS_CALENDAR_CLICK;
+    case CalendarWord::Press: break;
+    }
+    return IDS_CALENDAR_PRESS;
+}
+
+}
+
+LONG MsaaRole(CalendarRole role) noexcept
+{
+    switch (role) {
+    case CalendarRole::Calendar: return ROLE_SYSTEM_CLIENT;
+    case CalendarRole::Cell: return ROLE_SYSTEM_CELL;
+    case CalendarRole::Button: break;
+    }
+    return ROLE_SYSTEM_PUSHBUTTON;
+}
+
+LONG MsaaState(const CalendarPartState& state) noexcept
+{
+    constexpr std::pair<bool CalendarPartState::*, LONG> bits[] = {
+        {&CalendarPartState::Unavailable, STATE_SYSTEM_UNAVAILABLE},
+        {&CalendarPartState::Invisible, STATE_SYSTEM_INVISIBLE},
+        {&CalendarPartState::Selected, STATE_SYSTEM_SELECTED},
+        {&CalendarPartState::Focused, STATE_SYSTEM_FOCUSED},
+        {&CalendarPartState::Focusable, STATE_SYSTEM_FOCUSABLE},
+        {&CalendarPartState::Selectable, STATE_SYSTEM_SELECTABLE},
+    };
+    LONG number = 0;
+    for (const auto& [bit, flag] : bits)
+        if (state.*bit)
+            number |= flag;
+    return number;
+}
+
+std::optional<CalendarDirection> DirectionOf(LONG navigation) noexcept
+{
+    switch (navigation) {
+    case NAVDIR_LEFT: return CalendarDirection::Left;
+    case NAVDIR_RIGHT: return CalendarDirection::Right;
+    case NAVDIR_UP: return CalendarDirection::Up;
+    case NAVDIR_DOWN: return CalendarDirection::Down;
+    case NAVDIR_NEXT: return CalendarDirection::Next;
+    case NAVDIR_PREVIOUS: return CalendarDirection::Previous;
+    case NAVDIR_FIRSTCHILD: return CalendarDirection::FirstChild;
+    case NAVDIR_LASTCHILD: return CalendarDirection::LastChild;
+    default: return std::nullopt;
+    }
+}
+
+std::wstring WordText(CalendarWord word) { return UiText(TextId(word)); }
+
+std::wstring ListedText(const std::vector<CalendarWord>& words)
+{
+    std::wstring text;
+    for (const CalendarWord word : words) {
+        if (!text.empty())
+            text += UiText(IDS_CALENDAR_LIST_SEPARATOR);
+        text += WordText(word);
+    }
+    return text;
+}
