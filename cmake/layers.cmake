@@ -1,8 +1,9 @@
 # Fails when a source includes a header of a layer above its own, when the
 # window layer reaches up to its application object, when portable code
 # reaches for Win32 (by include or by link), when a library links a layer
-# above its own, when a test includes from the application, or when a
-# folder's include path is exported again. Run with -DROOT=<project root>.
+# above its own, when a test includes from the application, when the
+# tests' support reaches the product, or when a folder's include path is
+# exported again. Run with -DROOT=<project root>.
 #
 # The layers, each with what it may include:
 #   platform        platform
@@ -77,6 +78,24 @@ foreach(source IN LISTS test_sources)
     list(APPEND problems "${source}: includes from app/")
   endif()
 endforeach()
+# The tests' support, which the end-to-end driver links too, holds and links
+# no code of the product.
+file(GLOB support_sources RELATIVE ${ROOT} ${ROOT}/tests/support/*.h ${ROOT}/tests/support/*.cpp)
+foreach(source IN LISTS support_sources)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  list(FILTER includes EXCLUDE REGEX "\"tests/support/")
+  if(includes)
+    list(APPEND problems "${source}: the tests' support includes from the product")
+  endif()
+endforeach()
+if(EXISTS ${ROOT}/tests/support/CMakeLists.txt)
+  file(STRINGS ${ROOT}/tests/support/CMakeLists.txt support_links REGEX "target_link_libraries")
+  foreach(library platform calendar core toolkit calendar_win32 ui)
+    if(support_links MATCHES "[ \t]${library}([ \t)]|$)")
+      list(APPEND problems "tests/support/CMakeLists.txt: the tests' support links ${library}")
+    endif()
+  endforeach()
+endif()
 file(STRINGS ${ROOT}/tests/CMakeLists.txt app_paths REGEX "PROJECT_SOURCE_DIR}/app/")
 if(app_paths)
   list(APPEND problems "tests/CMakeLists.txt: takes a file from app/")

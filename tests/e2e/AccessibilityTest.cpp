@@ -2,6 +2,7 @@
 #include "tests/e2e/RegistryOverride.h"
 #include "tests/e2e/Waiting.h"
 #include "tests/e2e/WindowQueries.h"
+#include "tests/support/HeardEvents.h"
 
 #include <oleacc.h>
 
@@ -14,9 +15,6 @@
 using namespace std::chrono;
 
 namespace {
-
-// The calendar's child ids: three header parts, then the days.
-constexpr LONG TitleChild = 2;
 
 VARIANT Child(LONG id)
 {
@@ -45,36 +43,21 @@ struct ReleaseCom {
 using AccessiblePtr = std::unique_ptr<IAccessible, ReleaseCom>;
 
 // A screen reader's view: COM on this thread, the calendar's accessible
-// object from its window, and the WinEvents of the picker's process, which
-// arrive out of context through this thread's message queue.
+// object from its window, and the calendar's WinEvents.
 class ScreenReader {
 public:
-    explicit ScreenReader(HWND calendar) : FCalendar(calendar)
+    explicit ScreenReader(HWND calendar) : FEvents(calendar)
     {
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-        Current = this;
-        DWORD process = 0;
-        GetWindowThreadProcessId(calendar, &process);
-        FHook = SetWinEventHook(EVENT_OBJECT_REORDER, EVENT_OBJECT_NAMECHANGE, nullptr, &ScreenReader::Hook, process,
-                                0, WINEVENT_OUTOFCONTEXT);
         IAccessible* object = nullptr;
         FResult = AccessibleObjectFromWindow(calendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                              reinterpret_cast<void**>(&object));
         FAccessible.reset(object);
     }
-    ~ScreenReader()
-    {
-        FAccessible.reset();
-        if (FHook)
-            UnhookWinEvent(FHook);
-        Current = nullptr;
-        CoUninitialize();
-    }
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
 
     HRESULT Result() const { return FResult; }
-    bool Hooked() const { return FHook != nullptr; }
+    bool Hooked() const { return FEvents.Hooked(); }
     IAccessible* operator->() const { return FAccessible.get(); }
 
     // Runs this thread's messages until the calendar raised the event for the
@@ -82,7 +65,7 @@ public:
     bool WaitForEvent(DWORD event, LONG child)
     {
         const auto seen = [&] {
-            for (const auto& [e, c] : FEvents)
+            for (const auto& [e, c] : FEvents.Heard())
                 if (e == event && (child < 0 ? c != CHILDID_SELF : c == child))
                     return true;
             return false;
@@ -94,25 +77,20 @@ public:
     bool WaitFor(Condition condition)
     {
         return WaitUntil([&] {
-            MSG msg;
-            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&msg);
+            HeardEvents::RunQueue();
             return condition();
         });
     }
-    LONG LastChildOf(DWORD event) const
+    LONG LastChildOf(DWORD event)
     {
-        for (auto e = FEvents.rbegin(); e != FEvents.rend(); ++e)
+        const auto& heard = FEvents.Heard();
+        for (auto e = heard.rbegin(); e != heard.rend(); ++e)
             if (e->first == event)
                 return e->second;
         return -1;
     }
-    void Forget() { FEvents.clear(); }
-    const std::vector<std::pair<DWORD, LONG>>& Events() const { return FEvents; }
-    bool Heard(DWORD event, LONG child) const
-    {
-        return std::ranges::find(FEvents, std::pair{event, child}) != FEvents.end();
-    }
+    void Forget() { FEvents.Take(); }
+    const std::vector<std::pair<DWORD, LONG>>& Events() { return FEvents.Heard(); }
 
     // The children as AccessibleChildren lists them: the header's three, then the cells.
     std::vector<LONG> Children() const
@@ -133,6 +111,16 @@ public:
         VariantInit(&to);
         FAccessible->accNavigate(direction, Child(from), &to);
         return to.vt == VT_I4 ? to.lVal : -1;
+    }
+    // The child hit-testing finds at a point of the screen.
+    LONG ChildAt(std::optional<POINT> screen) const
+    {
+        if (!screen)
+            return -1;
+        VARIANT hit;
+        VariantInit(&hit);
+        FAccessible->accHitTest(screen->x, screen->y, &hit);
+        return hit.vt == VT_I4 ? hit.lVal : -1;
     }
 
     std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), LONG child) const
@@ -160,19 +148,16 @@ public:
     }
 
 private:
-    static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
-    {
-        if (Current && window == Current->FCalendar && object == OBJID_CLIENT)
-            Current->FEvents.emplace_back(event, child);
-    }
-
-    // The hook's callback carries no context of its own.
-    static inline ScreenReader* Current = nullptr;
-    HWND FCalendar;
-    HWINEVENTHOOK FHook = nullptr;
+    // Entered first and left last, around everything COM hands out.
+    struct Apartment {
+        Apartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+        ~Apartment() { CoUninitialize(); }
+        Apartment(const Apartment&) = delete;
+        Apartment& operator=(const Apartment&) = delete;
+    } FCom;
+    HeardEvents FEvents;
     HRESULT FResult = E_FAIL;
     AccessiblePtr FAccessible;
-    std::vector<std::pair<DWORD, LONG>> FEvents;
 };
 
 constexpr LONG DayStates = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
@@ -193,28 +178,37 @@ protected:
     // A point inside a day's cell beside its digits.
     POINT BesideDay(CalendarDay day) const
     {
-        const LRESULT point = AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(day))).value_or(-1);
+        const LRESULT point = Window().AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(day))).value_or(-1);
         return {GET_X_LPARAM(point) - 15, GET_Y_LPARAM(point) - 15};
+    }
+    // The child a screen reader finds where the calendar shows a part or a day.
+    LONG PartChild(const ScreenReader& reader, CalendarHitPart part) const
+    {
+        return reader.ChildAt(Window().PartOnScreen(part));
+    }
+    LONG DayChild(const ScreenReader& reader, year_month_day date) const
+    {
+        return reader.ChildAt(Window().DayOnScreen(DayOf(date)));
     }
 };
 
 TEST_F(Accessibility, ScreenReaderFollowsTheKeysAndPicksByTheDefaultAction)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_EQ(Focused(), FCalendar);
-    ScreenReader reader(FCalendar);
+    ASSERT_EQ(Window().Focused(), Window().Calendar());
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
     const LONG today = reader.FocusedChild();
-    EXPECT_EQ(reader.Name(today), SystemDate(FToday, DATE_LONGDATE));
+    EXPECT_EQ(reader.Name(today), SystemDate(Run().Today(), DATE_LONGDATE));
     EXPECT_EQ(reader.State(today), DayStates | STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED);
     EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, today), L"Today");
-    EXPECT_EQ(reader.Name(CHILDID_SELF), SystemDate(FToday, DATE_YEARMONTH));
+    EXPECT_EQ(reader.Name(CHILDID_SELF), SystemDate(Run().Today(), DATE_YEARMONTH));
 
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, -1)) << "no focus event for a day";
-    const year_month_day tomorrow{sys_days{FToday} + days{1}};
+    const year_month_day tomorrow{sys_days{Run().Today()} + days{1}};
     const LONG next = reader.LastChildOf(EVENT_OBJECT_FOCUS);
     EXPECT_EQ(reader.FocusedChild(), next);
     EXPECT_EQ(reader.Name(next), SystemDate(tomorrow, DATE_LONGDATE));
@@ -222,12 +216,14 @@ TEST_F(Accessibility, ScreenReaderFollowsTheKeysAndPicksByTheDefaultAction)
     EXPECT_EQ(reader.State(today) & (STATE_SYSTEM_FOCUSED | STATE_SYSTEM_SELECTED), STATE_SYSTEM_SELECTED);
 
     // A month on: the control and its title are renamed, the focus follows.
+    const LONG title = PartChild(reader, CalendarHitPart::Title);
+    ASSERT_NE(title, -1);
     reader.Forget();
-    ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
-    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, TitleChild));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_NEXT}));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, title));
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, CHILDID_SELF));
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, -1));
-    const auto focusedDay = AskCalendar(CVM_GETFOCUSEDDAY);
+    const auto focusedDay = Window().AskCalendar(CVM_GETFOCUSEDDAY);
     ASSERT_TRUE(focusedDay);
     const year_month_day picked = DateOf(static_cast<CalendarDay>(*focusedDay));
     EXPECT_EQ(reader.Name(CHILDID_SELF), SystemDate(picked, DATE_YEARMONTH));
@@ -237,29 +233,31 @@ TEST_F(Accessibility, ScreenReaderFollowsTheKeysAndPicksByTheDefaultAction)
 
     ASSERT_EQ(reader->accDoDefaultAction(Child(pickedChild)), S_OK);
     EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_SELECTION, pickedChild));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(picked, "ymd", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(picked, "ymd", "/"));
 }
 
 TEST_F(Accessibility, ScreenReaderFollowsTypingAsItFollowsTheKeys)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
     // A year: the month keeps its place, the day too where the month has it.
-    year_month_day typed = year{1965} / FToday.month() / FToday.day();
+    year_month_day typed = year{1965} / Run().Today().month() / Run().Today().day();
     if (!typed.ok())
-        typed = year{1965} / FToday.month() / last;
-    ASSERT_NO_FATAL_FAILURE(Type({'1', '9', '6', '5'}));
-    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, TitleChild));
+        typed = year{1965} / Run().Today().month() / last;
+    const LONG title = PartChild(reader, CalendarHitPart::Title);
+    ASSERT_NE(title, -1);
+    ASSERT_NO_FATAL_FAILURE(Input().Type({'1', '9', '6', '5'}));
+    ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_NAMECHANGE, title));
     ASSERT_TRUE(reader.WaitFor([&] { return reader.Name(reader.LastChildOf(EVENT_OBJECT_FOCUS)) == SystemDate(typed, DATE_LONGDATE); }))
         << "the focus event names " << testing::PrintToString(reader.Name(reader.LastChildOf(EVENT_OBJECT_FOCUS)));
     EXPECT_EQ(reader.Name(CHILDID_SELF), SystemDate(typed, DATE_YEARMONTH));
     EXPECT_EQ(reader.FocusedChild(), reader.LastChildOf(EVENT_OBJECT_FOCUS));
     EXPECT_EQ(reader.State(reader.FocusedChild()), DayStates | STATE_SYSTEM_FOCUSED) << "focused, not selected";
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
 }
 
 TEST_F(Accessibility, FocusMarksShowOnTheRadioButtonsWithoutAMouse)
@@ -268,15 +266,15 @@ TEST_F(Accessibility, FocusMarksShowOnTheRadioButtonsWithoutAMouse)
     const auto marksShown = [&](HWND control) {
         return (Query(control, WM_QUERYUISTATE).value_or(UISF_HIDEFOCUS) & UISF_HIDEFOCUS) == 0;
     };
-    EXPECT_TRUE(marksShown(FCalendar)) << "before the first key";
-    ASSERT_NO_FATAL_FAILURE(Press({VK_TAB}));
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbDefault); }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_DOWN}));
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbFormat2); }));
+    EXPECT_TRUE(marksShown(Window().Calendar())) << "before the first key";
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Control(rbDefault); }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_DOWN}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Control(rbFormat2); }));
     for (const int id : {rbDefault, rbFormat2, rbFormat5})
-        EXPECT_TRUE(marksShown(Control(id))) << id;
-    ASSERT_NO_FATAL_FAILURE(Press({VK_SHIFT, VK_TAB}));
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == FCalendar; }));
+        EXPECT_TRUE(marksShown(Window().Control(id))) << id;
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_SHIFT, VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Calendar(); }));
 }
 
 // A high-contrast theme as the user's colours in the registry: the calendar
@@ -300,11 +298,11 @@ TEST_F(Accessibility, CalendarFollowsTheSystemColours)
         COLORREF Colour;
     };
     const Expected expected[] = {
-        {"selected day", FCalendar, BesideDay(DayOf(FToday)), RGB(0, 255, 255)},
-        {"other day", FCalendar, BesideDay(DayThisMonth(FToday.day() < day{15} ? 20 : 6)), RGB(0, 0, 0)},
-        {"calendar frame", FCalendar, {0, 0}, RGB(0, 255, 0)},
-        {"form", FWindow, {4, 200}, RGB(64, 0, 64)},
-        {"radio button beside its caption", Control(rbFormat2), {108, 8}, RGB(64, 0, 64)},
+        {"selected day", Window().Calendar(), BesideDay(DayOf(Run().Today())), RGB(0, 255, 255)},
+        {"other day", Window().Calendar(), BesideDay(DayThisMonth(Run().Today().day() < day{15} ? 20 : 6)), RGB(0, 0, 0)},
+        {"calendar frame", Window().Calendar(), {0, 0}, RGB(0, 255, 0)},
+        {"form", Window().Handle(), {4, 200}, RGB(64, 0, 64)},
+        {"radio button beside its caption", Window().Control(rbFormat2), {108, 8}, RGB(64, 0, 64)},
     };
     for (const Expected& e : expected)
         EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(e.Window, e.At) == e.Colour; }))
@@ -319,7 +317,7 @@ protected:
         const std::vector<LONG> children = reader.Children();
         ASSERT_GE(children.size(), 3u);
         ASSERT_EQ(reader->accDoDefaultAction(Child(children[1])), S_OK);
-        ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == view; }));
+        ASSERT_TRUE(reader.WaitFor([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == view; }));
     }
 };
 
@@ -328,26 +326,26 @@ protected:
 TEST_F(ScreenReaderActions, AnIdFromAnotherViewNeverActsOnWhatStandsThereNow)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarYearView));
     const std::vector<LONG> children = reader.Children();
     ASSERT_EQ(children.size(), 3u + 12u);
     const LONG april = children[3 + 3];
-    const year_month_day firstOfApril = FToday.year() / April / 1;
+    const year_month_day firstOfApril = Run().Today().year() / April / 1;
     ASSERT_EQ(reader.Name(april), SystemDate(firstOfApril, DATE_YEARMONTH));
 
     ASSERT_EQ(reader->accDoDefaultAction(Child(april)), S_OK);
     const HRESULT again = reader->accDoDefaultAction(Child(april));
     EXPECT_TRUE(again == S_OK || again == E_INVALIDARG) << std::hex << again;
-    ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(firstOfApril));
+    ASSERT_TRUE(reader.WaitFor([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_EQ(Window().AskCalendar(CVM_GETPERIODSTART), DayOf(firstOfApril));
     EXPECT_EQ(reader->accDoDefaultAction(Child(april)), E_INVALIDARG);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_TRUE(IsRunning()) << "a day was picked";
-    EXPECT_FALSE(std::filesystem::exists(PickedFile()));
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_TRUE(Run().IsRunning()) << "a day was picked";
+    EXPECT_FALSE(std::filesystem::exists(Run().PickedFile()));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
 }
 
 // While the failure box is open the calendar offers nothing: every day is
@@ -355,15 +353,15 @@ TEST_F(ScreenReaderActions, AnIdFromAnotherViewNeverActsOnWhatStandsThereNow)
 // stays the only one; after OK the days act again.
 TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
 {
-    std::filesystem::create_directory(PickedFile());
+    std::filesystem::create_directory(Run().PickedFile());
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     const LONG today = reader.FocusedChild();
     ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
     HWND box = nullptr;
-    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
-    ASSERT_FALSE(IsWindowEnabled(FWindow));
+    ASSERT_NO_FATAL_FAILURE(Boxes().WaitForOne(box));
+    ASSERT_FALSE(IsWindowEnabled(Window().Handle()));
 
     const std::vector<LONG> children = reader.Children();
     ASSERT_EQ(children.size(), 3u + 42u);
@@ -371,21 +369,21 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
         EXPECT_NE(reader.State(child) & STATE_SYSTEM_UNAVAILABLE, 0) << child;
     EXPECT_EQ(reader.State(today) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE), 0);
     EXPECT_NE(reader->accDoDefaultAction(Child(today)), S_OK) << "same cause, a second box";
-    ASSERT_TRUE(std::filesystem::remove(PickedFile()));
+    ASSERT_TRUE(std::filesystem::remove(Run().PickedFile()));
     for (const LONG child : {today, children[3 + 20]})
         EXPECT_NE(reader->accDoDefaultAction(Child(child)), S_OK) << child;
     EXPECT_NE(reader->accSelect(SELFLAG_TAKEFOCUS, Child(today)), S_OK);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_TRUE(IsRunning()) << "a day was picked behind the box";
-    EXPECT_FALSE(std::filesystem::exists(PickedFile()));
-    EXPECT_EQ(MessageBoxes(), std::vector<HWND>{box});
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_TRUE(Run().IsRunning()) << "a day was picked behind the box";
+    EXPECT_FALSE(std::filesystem::exists(Run().PickedFile()));
+    EXPECT_EQ(Boxes().Shown(), std::vector<HWND>{box});
 
-    ASSERT_NO_FATAL_FAILURE(PressOk(box));
-    EXPECT_TRUE(IsWindowEnabled(FWindow));
+    ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
+    EXPECT_TRUE(IsWindowEnabled(Window().Handle()));
     EXPECT_EQ(reader.State(today) & STATE_SYSTEM_UNAVAILABLE, 0);
     ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
 }
 
 // Where a screen reader steps, up and down as the parts stand on screen, and
@@ -393,7 +391,7 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
 TEST_F(ScreenReaderActions, StepsGoWhereTheEyeWouldAndTakingTheFocusPicksNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
@@ -418,9 +416,9 @@ TEST_F(ScreenReaderActions, StepsGoWhereTheEyeWouldAndTakingTheFocusPicksNothing
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, target));
     EXPECT_EQ(reader.FocusedChild(), target);
     EXPECT_EQ(reader->accSelect(SELFLAG_TAKESELECTION, Child(target)), DISP_E_MEMBERNOTFOUND);
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_TRUE(IsRunning());
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_TRUE(Run().IsRunning());
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
 
 }
 
@@ -430,18 +428,18 @@ TEST_F(ScreenReaderActions, StepsGoWhereTheEyeWouldAndTakingTheFocusPicksNothing
 TEST_F(ScreenReaderActions, EveryChangeIsToldAndABlockedKeyTellsNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
     // December 1900, then the decade view with 1900 focused.
-    ASSERT_NO_FATAL_FAILURE(Type(L"1900"));
-    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).year() == year{1900}; }));
+    ASSERT_NO_FATAL_FAILURE(Input().Type(L"1900"));
+    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(Window().AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).year() == year{1900}; }));
     ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarYearView));
-    EXPECT_EQ(reader.Name(reader.Children()[0]), L"Previous year");
-    EXPECT_EQ(reader.Name(reader.Children()[2]), L"Next year");
-    ASSERT_NO_FATAL_FAILURE(Press({VK_END}));
-    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).month() == December; }));
+    EXPECT_EQ(reader.Name(reader.Children().at(0)), L"Previous year");
+    EXPECT_EQ(reader.Name(reader.Children().at(2)), L"Next year");
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_END}));
+    ASSERT_TRUE(reader.WaitFor([&] { return DateOf(static_cast<CalendarDay>(Window().AskCalendar(CVM_GETFOCUSEDDAY).value_or(0))).month() == December; }));
     reader.Forget();
     ASSERT_NO_FATAL_FAILURE(ZoomOut(reader, CalendarDecadeView));
     EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the decade view has other children";
@@ -450,17 +448,17 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndABlockedKeyTellsNothing)
     EXPECT_EQ(reader.Name(children[0]), L"Previous decade");
     EXPECT_EQ(reader.Name(children[2]), L"Next decade");
     EXPECT_NE(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
-    const CalendarDay december1900 = AskCalendar(CVM_GETFOCUSEDDAY).value_or(0);
+    const CalendarDay december1900 = Window().AskCalendar(CVM_GETFOCUSEDDAY).value_or(0);
     ASSERT_EQ(DateOf(december1900).year(), year{1900});
 
     // Left from 1900 leads nowhere: of it nothing is heard before the events
     // of the Right that follows, and the focus stays in December.
-    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
     reader.Forget();
-    ASSERT_NO_FATAL_FAILURE(Press({VK_LEFT}));
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(AskCalendar(CVM_GETFOCUSEDDAY), december1900);
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_LEFT}));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_EQ(Window().AskCalendar(CVM_GETFOCUSEDDAY), december1900);
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, -1));
     EXPECT_EQ(std::ranges::count(reader.Events(), static_cast<DWORD>(EVENT_OBJECT_FOCUS), &std::pair<DWORD, LONG>::first), 1)
         << "the blocked Left was heard";
@@ -468,11 +466,11 @@ TEST_F(ScreenReaderActions, EveryChangeIsToldAndABlockedKeyTellsNothing)
 
     // The next decade: new children, and Previous, which stays, is available now.
     reader.Forget();
-    ASSERT_NO_FATAL_FAILURE(Press({VK_NEXT}));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_NEXT}));
     EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_REORDER, CHILDID_SELF));
     EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_STATECHANGE, children[0]));
     EXPECT_EQ(reader.State(children[0]) & STATE_SYSTEM_UNAVAILABLE, 0);
-    EXPECT_EQ(reader.Navigate(children[2], NAVDIR_DOWN), reader.Children()[3 + 3]);
+    EXPECT_EQ(reader.Navigate(children[2], NAVDIR_DOWN), reader.Children().at(3 + 3));
 }
 
 // A German session: the interface language is the session's, which under
@@ -485,33 +483,12 @@ protected:
             GTEST_SKIP() << "the session's interface language is not German (under Wine: LANG=de_DE.UTF-8)";
         Accessibility::SetUp();
     }
-
-    // The child a screen reader finds at a point the calendar reports.
-    LONG ChildAt(const ScreenReader& reader, std::optional<LRESULT> point) const
-    {
-        if (!point || *point == -1)
-            return -1;
-        POINT at{GET_X_LPARAM(*point), GET_Y_LPARAM(*point)};
-        ClientToScreen(FCalendar, &at);
-        VARIANT hit;
-        VariantInit(&hit);
-        reader->accHitTest(at.x, at.y, &hit);
-        return hit.vt == VT_I4 ? hit.lVal : -1;
-    }
-    LONG PartChild(const ScreenReader& reader, CalendarHitPart part) const
-    {
-        return ChildAt(reader, AskCalendar(CVM_GETPARTPOINT, static_cast<WPARAM>(part)));
-    }
-    LONG DayChild(const ScreenReader& reader, year_month_day date) const
-    {
-        return ChildAt(reader, AskCalendar(CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<LONG_PTR>(DayOf(date)))));
-    }
 };
 
 TEST_F(GermanInterface, ThePartsAreNamedInGerman)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ScreenReader reader(FCalendar);
+    ScreenReader reader(Window().Calendar());
     ASSERT_EQ(reader.Result(), S_OK);
 
     const LONG previous = PartChild(reader, CalendarHitPart::Previous);
@@ -522,21 +499,21 @@ TEST_F(GermanInterface, ThePartsAreNamedInGerman)
     EXPECT_EQ(reader.Name(next), L"N\u00e4chster Monat");
     EXPECT_EQ(reader.Text(&IAccessible::get_accDefaultAction, next), L"Dr\u00fccken");
     const LONG title = PartChild(reader, CalendarHitPart::Title);
-    EXPECT_EQ(reader.Name(title), SystemDate(FToday, DATE_YEARMONTH));
+    EXPECT_EQ(reader.Name(title), SystemDate(Run().Today(), DATE_YEARMONTH));
 
-    const LONG today = DayChild(reader, FToday);
+    const LONG today = DayChild(reader, Run().Today());
     ASSERT_NE(today, -1);
-    EXPECT_EQ(reader.Name(today), SystemDate(FToday, DATE_LONGDATE));
+    EXPECT_EQ(reader.Name(today), SystemDate(Run().Today(), DATE_LONGDATE));
     EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, today), L"Heute");
     EXPECT_EQ(reader.Text(&IAccessible::get_accDefaultAction, today), L"Klicken");
     // Six weeks always reach into the next month.
-    const LONG nextMonth = DayChild(reader, sys_days{FToday.year() / FToday.month() / last} + days{1});
+    const LONG nextMonth = DayChild(reader, sys_days{Run().Today().year() / Run().Today().month() / last} + days{1});
     ASSERT_NE(nextMonth, -1);
     EXPECT_EQ(reader.Text(&IAccessible::get_accDescription, nextMonth), L"N\u00e4chster Monat");
 
     ASSERT_EQ(reader->accDoDefaultAction(Child(title)), S_OK);
-    ASSERT_TRUE(reader.WaitFor([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
-    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_TRUE(reader.WaitFor([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
     EXPECT_EQ(reader.Name(PartChild(reader, CalendarHitPart::Previous)), L"Vorheriges Jahr");
     EXPECT_EQ(reader.Name(PartChild(reader, CalendarHitPart::Next)), L"N\u00e4chstes Jahr");
 }

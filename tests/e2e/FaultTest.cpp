@@ -42,31 +42,31 @@ class PickedFileHeldOpen : public PickerFixture, public testing::WithParamInterf
 TEST_P(PickedFileHeldOpen, ShowsTheReasonKeepsTheOldDateAndPicksOnceReleased)
 {
     const std::string old = "2001/02/03 from the last run";
-    WriteBytes(PickedFile(), old);
-    UniqueFile held(CreateFileW(PickedFile().c_str(), GENERIC_READ, GetParam().Share, nullptr, OPEN_EXISTING,
+    WriteBytes(Run().PickedFile(), old);
+    UniqueFile held(CreateFileW(Run().PickedFile().c_str(), GENERIC_READ, GetParam().Share, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(held) << GetLastError();
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
-    ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(DayThisMonth(6)));
 
     HWND box = nullptr;
-    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
-    const std::wstring message = MessageText(box);
+    ASSERT_NO_FATAL_FAILURE(Boxes().WaitForOne(box));
+    const std::wstring message = Boxes().Text(box);
     EXPECT_TRUE(message.starts_with(FailurePrefix)) << message.size() << " characters";
     EXPECT_NE(message.find(L"pickeddate.txt"), std::wstring::npos);
     EXPECT_NE(message.find(SystemText(GetParam().Error)), std::wstring::npos) << "not the reason of error " << GetParam().Error << ": " << testing::PrintToString(message);
     held.reset();
-    EXPECT_EQ(ReadBytes(PickedFile()), old);
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
-    EXPECT_TRUE(IsWindowVisible(FWindow));
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), old);
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_TRUE(IsWindowVisible(Window().Handle()));
 
-    ASSERT_NO_FATAL_FAILURE(PressOk(box));
+    ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", "-"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, PickedFileHeldOpen,
@@ -89,7 +89,7 @@ void PrintTo(const Fault& fault, std::ostream* out)
 // Faults that only the test build of the picker can be asked for.
 class PickerFault : public PickerFixture, public testing::WithParamInterface<Fault> {
 protected:
-    PickerFault() { FBuiltExe = MORVELLA_TEST_HOOKS_EXE; }
+    PickerFault() { Run().UseExe(MORVELLA_TEST_HOOKS_EXE); }
 };
 
 TEST_P(PickerFault, ReachesTheErrorBoxAndTheExitCodeStaysZero)
@@ -97,26 +97,26 @@ TEST_P(PickerFault, ReachesTheErrorBoxAndTheExitCodeStaysZero)
     const EnvironmentOverride request(L"MORVELLA_TEST_FAULT", GetParam().Request);
     if (GetParam().InHandler) {
         ASSERT_NO_FATAL_FAILURE(Launch());
-        ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+        ASSERT_NO_FATAL_FAILURE(Input().ClickDay(DayThisMonth(6)));
     } else {
         Start();
     }
 
     HWND box = nullptr;
-    ASSERT_NO_FATAL_FAILURE(WaitForOneMessageBox(box));
-    EXPECT_EQ(MessageText(box), GetParam().Message);
+    ASSERT_NO_FATAL_FAILURE(Boxes().WaitForOne(box));
+    EXPECT_EQ(Boxes().Text(box), GetParam().Message);
     if (GetParam().InHandler) {
-        EXPECT_EQ(GetWindow(box, GW_OWNER), FWindow);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), Window().Handle());
     }
-    ASSERT_NO_FATAL_FAILURE(PressOk(box));
+    ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
     if (GetParam().InHandler) {
-        ASSERT_NO_FATAL_FAILURE(Settle());
-        EXPECT_TRUE(IsRunning());
-        EXPECT_TRUE(IsWindowVisible(FWindow) && IsWindowEnabled(FWindow));
-        ASSERT_NO_FATAL_FAILURE(CloseWithTitleBarButton());
+        ASSERT_NO_FATAL_FAILURE(Window().Settle());
+        EXPECT_TRUE(Run().IsRunning());
+        EXPECT_TRUE(IsWindowVisible(Window().Handle()) && IsWindowEnabled(Window().Handle()));
+        ASSERT_NO_FATAL_FAILURE(Input().CloseWithTitleBarButton());
     }
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,18 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
 // its calendar through the test build's probe.
 class ShippedPicker : public PickerFixture {
 protected:
-    ShippedPicker() { FBuiltExe = MORVELLA_EXE; }
+    ShippedPicker() { Run().UseExe(MORVELLA_EXE); }
 };
 
 TEST_F(ShippedPicker, AnswersNoProbeAndPicksFromTheKeyboard)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    EXPECT_EQ(AskCalendar(CVM_GETTODAY), 0) << "the probe's question reaches only the default procedure";
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), 0);
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETTODAY), 0) << "the probe's question reaches only the default procedure";
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), 0);
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
 }
 
 TEST_F(ShippedPicker, CarriesNoTestHook)
@@ -266,10 +266,11 @@ TEST(FullDisk, NothingChangesUntilThereIsRoomAgain)
     ASSERT_TRUE(WaitUntil([&] { return (window = again.MainWindow()) != nullptr; }));
     ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
     ASSERT_TRUE(WaitUntil([&] { return !again.MessageBoxes().empty() || !again.IsRunning(); }));
-    ASSERT_EQ(again.MessageBoxes().size(), 1u);
+    const auto boxes = again.MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(EntriesOf(exeDirectory), withoutSettings);
     EXPECT_EQ(ReadBytes(exeDirectory / L"pickeddate.txt"), pickedNow);
-    box = again.MessageBoxes().front();
+    box = boxes.front();
     ASSERT_TRUE(PostMessageW(box, WM_COMMAND, IDOK, 0));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
     ASSERT_TRUE(PostMessageW(window, WM_CLOSE, 0, 0));

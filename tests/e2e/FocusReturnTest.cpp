@@ -26,33 +26,33 @@ protected:
     // The focus on the second format option, reached by the keyboard.
     void FocusSecondOption()
     {
-        ASSERT_NO_FATAL_FAILURE(Press({VK_TAB}));
-        ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbDefault); })) << FocusState();
-        ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
-        ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbFormat2); })) << FocusState();
+        ASSERT_NO_FATAL_FAILURE(Input().Press({VK_TAB}));
+        ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Control(rbDefault); })) << Window().FocusState();
+        ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
+        ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Control(rbFormat2); })) << Window().FocusState();
     }
     bool FocusBackOnSecondOption() const
     {
-        return WaitUntil([&] { return Focused() == Control(rbFormat2); });
+        return WaitUntil([&] { return Window().Focused() == Window().Control(rbFormat2); });
     }
 };
 
 TEST_F(PickerFocus, ComesBackToTheOptionAfterAMinimiseAndRestore)
 {
     // What a second set-up of the window would check again.
-    WriteBytes(SettingsFile(), "[FormatConfig]\r\nSelectedFormat=Default\r\n");
+    WriteBytes(Run().SettingsFile(), "[FormatConfig]\r\nSelectedFormat=Default\r\n");
     ASSERT_NO_FATAL_FAILURE(Launch());
     ASSERT_NO_FATAL_FAILURE(FocusSecondOption());
 
-    ASSERT_TRUE(PostMessageW(FWindow, WM_SYSCOMMAND, SC_MINIMIZE, 0));
-    ASSERT_TRUE(WaitUntil([&] { return IsIconic(FWindow) != FALSE; })) << "minimised";
-    ASSERT_TRUE(PostMessageW(FWindow, WM_SYSCOMMAND, SC_RESTORE, 0));
-    ASSERT_TRUE(WaitUntil([&] { return !IsIconic(FWindow); })) << "restored";
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_TRUE(FocusBackOnSecondOption()) << FocusState();
+    ASSERT_TRUE(PostMessageW(Window().Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(Window().Handle()) != FALSE; })) << "minimised";
+    ASSERT_TRUE(PostMessageW(Window().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0));
+    ASSERT_TRUE(WaitUntil([&] { return !IsIconic(Window().Handle()); })) << "restored";
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_TRUE(FocusBackOnSecondOption()) << Window().FocusState();
     // A restore is no new showing: the window is not set up again over the person's choice.
-    EXPECT_EQ(Query(Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
+    EXPECT_EQ(Query(Window().Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
 }
 
 TEST_F(PickerFocus, ComesBackToTheOptionWhenTheWindowIsActivatedAgain)
@@ -64,11 +64,11 @@ TEST_F(PickerFocus, ComesBackToTheOptionWhenTheWindowIsActivatedAgain)
         const OtherWindow other;
         ASSERT_NE(other.Handle(), nullptr);
         SetForegroundWindow(other.Handle());
-        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Handle(); })) << FocusState();
-        ASSERT_TRUE(WaitUntil([&] { return Focused() == nullptr; })) << "the picker is inactive: " << FocusState();
-        SetForegroundWindow(FWindow);
-        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == FWindow; })) << FocusState();
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other.Handle(); })) << Window().FocusState();
+        ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == nullptr; })) << "the picker is inactive: " << Window().FocusState();
+        SetForegroundWindow(Window().Handle());
+        ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == Window().Handle(); })) << Window().FocusState();
     }
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_TRUE(FocusBackOnSecondOption()) << FocusState();
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_TRUE(FocusBackOnSecondOption()) << Window().FocusState();
 }

@@ -8,8 +8,8 @@ protected:
     void Pick()
     {
         ASSERT_NO_FATAL_FAILURE(Launch());
-        ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-        ASSERT_EQ(ExitCode(), 0u);
+        ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+        ASSERT_EQ(Run().ExitCode(), 0u);
     }
 };
 
@@ -18,45 +18,45 @@ protected:
 TEST_F(PickerKeeps, TheAttributesOfBothFiles)
 {
     constexpr DWORD asked = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    WriteBytes(PickedFile(), "OLD");
-    WriteBytes(SettingsFile(), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
-    for (const auto& file : {PickedFile(), SettingsFile()})
+    WriteBytes(Run().PickedFile(), "OLD");
+    WriteBytes(Run().SettingsFile(), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+    for (const auto& file : {Run().PickedFile(), Run().SettingsFile()})
         ASSERT_TRUE(SetFileAttributesW(file.c_str(), asked));
-    const DWORD set = GetFileAttributesW(PickedFile().c_str()) & asked;
+    const DWORD set = GetFileAttributesW(Run().PickedFile().c_str()) & asked;
     if (!(set & FILE_ATTRIBUTE_HIDDEN))
         GTEST_SKIP() << "this file system keeps no hidden attribute";
 
     ASSERT_NO_FATAL_FAILURE(Pick());
 
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", ""));
-    EXPECT_EQ(ReadBytes(SettingsFile()), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
-    for (const auto& file : {PickedFile(), SettingsFile()})
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", ""));
+    EXPECT_EQ(ReadBytes(Run().SettingsFile()), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+    for (const auto& file : {Run().PickedFile(), Run().SettingsFile()})
         EXPECT_EQ(GetFileAttributesW(file.c_str()) & set, set) << file.string();
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }
 
 // Both files as links to another folder: they stay links, and the files they
 // name get the date and the option.
 TEST_F(PickerKeeps, LinksToAnotherFolder)
 {
-    const std::filesystem::path elsewhere = Folder() / L"elsewhere";
+    const std::filesystem::path elsewhere = Run().Folder() / L"elsewhere";
     std::filesystem::create_directory(elsewhere);
     WriteBytes(elsewhere / L"date.txt", "OLD");
     WriteBytes(elsewhere / L"options.ini", "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
-    if (!CreateSymbolicLinkW(PickedFile().c_str(), (elsewhere / L"date.txt").c_str(),
+    if (!CreateSymbolicLinkW(Run().PickedFile().c_str(), (elsewhere / L"date.txt").c_str(),
                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) ||
-        !std::filesystem::is_symlink(PickedFile()))
+        !std::filesystem::is_symlink(Run().PickedFile()))
         GTEST_SKIP() << "no symbolic link could be made: on Windows run as an administrator or in developer mode; "
                         "Wine's CreateSymbolicLinkW reports success and makes none";
-    ASSERT_TRUE(CreateSymbolicLinkW(SettingsFile().c_str(), (elsewhere / L"options.ini").c_str(),
+    ASSERT_TRUE(CreateSymbolicLinkW(Run().SettingsFile().c_str(), (elsewhere / L"options.ini").c_str(),
                                     SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE));
 
     ASSERT_NO_FATAL_FAILURE(Pick());
 
-    for (const auto& file : {PickedFile(), SettingsFile()})
+    for (const auto& file : {Run().PickedFile(), Run().SettingsFile()})
         EXPECT_TRUE(std::filesystem::is_symlink(file)) << file.string() << " is still a link";
-    EXPECT_EQ(ReadBytes(elsewhere / L"date.txt"), DateText(FToday, "ymd", ""));
+    EXPECT_EQ(ReadBytes(elsewhere / L"date.txt"), DateText(Run().Today(), "ymd", ""));
     EXPECT_EQ(ReadBytes(elsewhere / L"options.ini"), "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
     EXPECT_EQ(EntriesOf(elsewhere), (Names{L"date.txt", L"options.ini"}));
 }

@@ -67,7 +67,7 @@ std::map<std::wstring, int> Leftovers(const std::filesystem::path& directory)
 
 class PickerKill : public PickerFixture {
 protected:
-    PickerKill() { FBuiltExe = MORVELLA_TEST_HOOKS_EXE; }
+    PickerKill() { Run().UseExe(MORVELLA_TEST_HOOKS_EXE); }
 };
 
 // Whenever a pick is killed, each file is whole, old or new, with every other
@@ -81,9 +81,9 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
     const EnvironmentOverride eventVariable(L"MORVELLA_TEST_PAUSED_EVENT", eventName.c_str());
     const std::string head = "; kept as it is\r\n[Other]\r\nKey = Value \r\n\r\n[FormatConfig]\r\n";
     const std::string tail = "[Tail]\r\nx=1\r\n";
-    WriteBytes(SettingsFile(), head + "SelectedFormat=Default\r\n" + tail);
-    WriteBytes(PickedFile(), "2000/01/01");
-    const auto today = LocalToday();
+    WriteBytes(Run().SettingsFile(), head + "SelectedFormat=Default\r\n" + tail);
+    WriteBytes(Run().PickedFile(), "2000/01/01");
+    const auto today = Run().Today();
     std::mt19937 random(std::random_device{}());
     std::size_t stored = 0;
     const int rounds = SoakRounds(FullRounds);
@@ -96,10 +96,10 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
                      ", delay " + std::to_string(delay));
         const EnvironmentOverride pause(L"MORVELLA_TEST_PAUSE", step.Name);
         ResetEvent(paused.get());
-        const auto pickedBefore = ReadBytes(PickedFile());
+        const auto pickedBefore = ReadBytes(Run().PickedFile());
         const std::string pickedNew = DateText(today, Orders[option].first, Orders[option].second);
 
-        PickerProcess picker(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), {});
+        PickerProcess picker(Run().ExeDirectory() / L"Morvella.exe", Run().WorkingDirectory(), {});
         HWND window = nullptr;
         ASSERT_TRUE(WaitUntil([&] { return (window = picker.MainWindow()) != nullptr; }));
         const HWND button = GetDlgItem(window, Buttons[option]);
@@ -116,8 +116,8 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
         TerminateProcess(process.get(), 1);
         ASSERT_EQ(WaitForSingleObject(process.get(), static_cast<DWORD>(DefaultTimeout.count())), WAIT_OBJECT_0);
 
-        const auto picked = ReadBytes(PickedFile());
-        const std::string storedLine = SettingsLines().size() > 5 ? SettingsLines()[4] : "";
+        const auto picked = ReadBytes(Run().PickedFile());
+        const std::string storedLine = Run().SettingsLines().size() > 5 ? Run().SettingsLines()[4] : "";
         const std::string oldLine = "SelectedFormat=" + std::string(Names5[stored]);
         const std::string newLine = "SelectedFormat=" + std::string(Names5[option]);
         if (*step.Name) {
@@ -127,11 +127,11 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
             EXPECT_TRUE(picked == pickedBefore || picked == pickedNew) << picked.value_or("(none)");
             EXPECT_TRUE(storedLine == oldLine || storedLine == newLine) << storedLine;
         }
-        EXPECT_EQ(ReadBytes(SettingsFile()), head + storedLine + "\r\n" + tail);
+        EXPECT_EQ(ReadBytes(Run().SettingsFile()), head + storedLine + "\r\n" + tail);
         if (storedLine == newLine)
             stored = option;
 
-        const auto left = Leftovers(ExeDirectory());
+        const auto left = Leftovers(Run().ExeDirectory());
         for (const auto& [target, count] : left)
             EXPECT_LE(count, 1) << testing::PrintToString(target);
         if (step.LeftBehind) {
@@ -144,8 +144,8 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
     // A run to the end clears whatever the last killed one left.
     const EnvironmentOverride noPause(L"MORVELLA_TEST_PAUSE", L"");
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(today, Orders[stored].first, Orders[stored].second));
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(today, Orders[stored].first, Orders[stored].second));
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }

@@ -21,36 +21,36 @@ class PickerLoad : public PickerFixture {};
 
 TEST_F(PickerLoad, RunsInARowEachReplaceTheDateAndExitWithZero)
 {
-    const std::string expected = DateText(LocalToday(), "ymd", "/");
+    const std::string expected = DateText(Run().Today(), "ymd", "/");
     const int runs = SoakRounds(RunsInARow);
     for (int run = 0; run < runs; ++run) {
         SCOPED_TRACE(run);
         // A different length each time, so a run that wrote nothing or too little shows.
-        WriteBytes(PickedFile(), std::string(static_cast<size_t>(run % 20), 'x'));
+        WriteBytes(Run().PickedFile(), std::string(static_cast<size_t>(run % 20), 'x'));
         ASSERT_NO_FATAL_FAILURE(Launch());
-        ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-        ASSERT_EQ(ExitCode(), 0u);
-        ASSERT_EQ(ReadBytes(PickedFile()), expected);
+        ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+        ASSERT_EQ(Run().ExitCode(), 0u);
+        ASSERT_EQ(ReadBytes(Run().PickedFile()), expected);
     }
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }
 
 // Both pickers get their Enter key posted back to back, so their writes of
 // both files overlap as closely as two people could make them.
 TEST_F(PickerLoad, TwoPickersPickingAtOnceLeaveOneWholeDateAndAValidSettingsFile)
 {
-    const year_month_day today = LocalToday();
+    const year_month_day today = Run().Today();
     const year_month_day tomorrow{sys_days{today} + days{1}};
     const std::array expectedDates{DateText(today, "ymd", ""), DateText(tomorrow, "ymd", "-")};
     const Lines other{"[Other]", "Key=Value", "[FormatConfig]"};
     const int rounds = SoakRounds(SimultaneousRounds);
     for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE(round);
-        WriteBytes(SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
-        std::filesystem::remove(PickedFile());
-        PickerProcess first(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), {});
-        PickerProcess second(ExeDirectory() / L"Morvella.exe", WorkingDirectory(), {});
+        WriteBytes(Run().SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+        std::filesystem::remove(Run().PickedFile());
+        PickerProcess first(Run().ExeDirectory() / L"Morvella.exe", Run().WorkingDirectory(), {});
+        PickerProcess second(Run().ExeDirectory() / L"Morvella.exe", Run().WorkingDirectory(), {});
         HWND windows[2] = {};
         ASSERT_TRUE(WaitUntil([&] {
             windows[0] = first.MainWindow();
@@ -74,14 +74,14 @@ TEST_F(PickerLoad, TwoPickersPickingAtOnceLeaveOneWholeDateAndAValidSettingsFile
             EXPECT_EQ(picker->WaitForExit(milliseconds(0)), 0u);
         }
 
-        const auto picked = ReadBytes(PickedFile());
+        const auto picked = ReadBytes(Run().PickedFile());
         EXPECT_TRUE(picked == expectedDates[0] || picked == expectedDates[1]) << picked.value_or("(none)");
-        Lines settings = SettingsLines();
+        Lines settings = Run().SettingsLines();
         ASSERT_EQ(settings.size(), 4u);
         const std::string stored = settings.back();
         settings.pop_back();
         EXPECT_EQ(settings, other);
         EXPECT_TRUE(stored == "SelectedFormat=Format2" || stored == "SelectedFormat=Format3") << stored;
-        EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+        EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
     }
 }

@@ -33,28 +33,28 @@ class PickerPlace : public PickerFixture, public testing::WithParamInterface<Pla
 protected:
     PickerPlace()
     {
-        FExeSubdirectory = GetParam().Subdirectory.empty() ? SubdirectoryReachingMaxPath(Folder()) : GetParam().Subdirectory;
+        Run().PlaceExeIn(GetParam().Subdirectory.empty() ? SubdirectoryReachingMaxPath(Run().Folder()) : GetParam().Subdirectory);
     }
 };
 
 TEST_P(PickerPlace, PickWritesBothFilesBesideTheExeAndNowhereElse)
 {
-    ASSERT_LT(ExeDirectory().native().size() + ExeName.size(), size_t{MAX_PATH});
+    ASSERT_LT(Run().ExeDirectory().native().size() + ExeName.size(), size_t{MAX_PATH});
     if (GetParam().Subdirectory.empty()) {
-        ASSERT_GE(PickedFile().native().size(), size_t{MAX_PATH});
+        ASSERT_GE(Run().PickedFile().native().size(), size_t{MAX_PATH});
     }
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat4));
     const CalendarDay day = DayThisMonth(6);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "mdy", "/"));
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format4"}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "mdy", "/"));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format4"}));
     Names everything;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder()))
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Run().Folder()))
         if (!entry.is_directory())
-            everything.push_back(std::filesystem::relative(entry.path(), ExeDirectory()).wstring());
+            everything.push_back(std::filesystem::relative(entry.path(), Run().ExeDirectory()).wstring());
     std::ranges::sort(everything);
     EXPECT_EQ(everything, (Names{L"Morvella.exe", L"pickeddate.txt", L"settings.ini"}));
 }

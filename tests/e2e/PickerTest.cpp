@@ -36,12 +36,12 @@ TEST_F(Picker, OpensWithTodaySelectedAndShownAndWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
 
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
-    EXPECT_EQ(AskCalendar(CVM_GETVIEWMODE), CalendarMonthView);
-    EXPECT_EQ(AskCalendar(CVM_GETPERIODSTART), DayOf(FToday.year() / FToday.month() / 1));
-    EXPECT_TRUE(IsRunning());
-    EXPECT_EQ(MessageBoxes().size(), 0u);
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETVIEWMODE), CalendarMonthView);
+    EXPECT_EQ(Window().AskCalendar(CVM_GETPERIODSTART), DayOf(Run().Today().year() / Run().Today().month() / 1));
+    EXPECT_TRUE(Run().IsRunning());
+    EXPECT_EQ(Boxes().Shown().size(), 0u);
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
 TEST_F(Picker, WindowAndControlsSitWhereTheDesignPutsThem)
@@ -62,14 +62,14 @@ TEST_F(Picker, WindowAndControlsSitWhereTheDesignPutsThem)
     };
     ASSERT_NO_FATAL_FAILURE(Launch());
 
-    const SIZE client = ClientSize(FWindow);
+    const SIZE client = ClientSize(Window().Handle());
     EXPECT_EQ(client.cx, 361);
     EXPECT_EQ(client.cy, 439);
-    const LONG_PTR style = GetWindowLongPtrW(FWindow, GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(Window().Handle(), GWL_STYLE);
     EXPECT_EQ(style & (WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), WS_SYSMENU | WS_MINIMIZEBOX);
     for (const auto& control : design) {
         SCOPED_TRACE(control.Id);
-        const HWND window = Control(control.Id);
+        const HWND window = Window().Control(control.Id);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ClassNameOf(window), control.Class);
         const RECT bounds = RectInParent(window);
@@ -100,13 +100,13 @@ class PickerOpening : public PickerFixture, public testing::WithParamInterface<S
 TEST_P(PickerOpening, ChecksTheStoredOptionAndLeavesTheFile)
 {
     if (GetParam().Settings)
-        WriteBytes(SettingsFile(), *GetParam().Settings);
+        WriteBytes(Run().SettingsFile(), *GetParam().Settings);
     ASSERT_NO_FATAL_FAILURE(Launch());
 
     for (const int id : RadioIds)
-        EXPECT_EQ(Query(Control(id), BM_GETCHECK), id == GetParam().Checked ? BST_CHECKED : BST_UNCHECKED) << id;
-    EXPECT_EQ(ReadBytes(SettingsFile()), GetParam().Settings);
-    EXPECT_EQ(CreatedFiles().size(), GetParam().Settings ? 1u : 0u);
+        EXPECT_EQ(Query(Window().Control(id), BM_GETCHECK), id == GetParam().Checked ? BST_CHECKED : BST_UNCHECKED) << id;
+    EXPECT_EQ(ReadBytes(Run().SettingsFile()), GetParam().Settings);
+    EXPECT_EQ(Run().CreatedFiles().size(), GetParam().Settings ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -121,27 +121,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Picker, ClickOnADayStoresTheOptionWritesTheDateAndExits)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat3));
     const CalendarDay day = DayThisMonth(6);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", "-"));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }
 
 TEST_F(Picker, PickReplacesTheWholeFileAndKeepsOtherSettings)
 {
-    WriteBytes(PickedFile(), "\xEF\xBB\xBF" "1999/12/31 and a much longer line\r\n");
-    WriteBytes(SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+    WriteBytes(Run().PickedFile(), "\xEF\xBB\xBF" "1999/12/31 and a much longer line\r\n");
+    WriteBytes(Run().SettingsFile(), "[Other]\r\nKey=Value\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n");
     ASSERT_NO_FATAL_FAILURE(Launch());
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", ""));
-    EXPECT_EQ(SettingsLines(), (Lines{"[Other]", "Key=Value", "[FormatConfig]", "SelectedFormat=Format2"}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", ""));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[Other]", "Key=Value", "[FormatConfig]", "SelectedFormat=Format2"}));
 }
 
 // A UTF-16 big-endian file, which the profile functions read, takes the
@@ -149,72 +149,72 @@ TEST_F(Picker, PickReplacesTheWholeFileAndKeepsOtherSettings)
 // and the pick goes on without a word.
 TEST_F(Picker, PickKeepsABigEndianSettingsFileInItsEncoding)
 {
-    WriteBytes(SettingsFile(), Utf16BigEndian(L"[Other]\r\nKey=\u5024\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"));
+    WriteBytes(Run().SettingsFile(), Utf16BigEndian(L"[Other]\r\nKey=\u5024\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"));
     ASSERT_NO_FATAL_FAILURE(Launch());
-    EXPECT_EQ(Query(Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    EXPECT_EQ(Query(Window().Control(rbFormat2), BM_GETCHECK), BST_CHECKED);
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat4));
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "mdy", "/"));
-    EXPECT_EQ(ReadBytes(SettingsFile()),
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "mdy", "/"));
+    EXPECT_EQ(ReadBytes(Run().SettingsFile()),
               Utf16BigEndian(L"[Other]\r\nKey=\u5024\r\n[FormatConfig]\r\nSelectedFormat=Format4\r\n"));
 }
 
 TEST_F(Picker, PickLeavesASettingsFileCutOffMidCharacterAsItIs)
 {
     const std::string cutOff = BigEndianFormat4 + std::string(1, '\0');
-    WriteBytes(SettingsFile(), cutOff);
+    WriteBytes(Run().SettingsFile(), cutOff);
     ASSERT_NO_FATAL_FAILURE(Launch());
-    EXPECT_EQ(Query(Control(rbFormat4), BM_GETCHECK), BST_CHECKED);
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
+    EXPECT_EQ(Query(Window().Control(rbFormat4), BM_GETCHECK), BST_CHECKED);
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat2));
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", ""));
-    EXPECT_EQ(ReadBytes(SettingsFile()), cutOff);
-    EXPECT_EQ(CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", ""));
+    EXPECT_EQ(ReadBytes(Run().SettingsFile()), cutOff);
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
 }
 
 TEST_F(Picker, EnterOnThePreselectedTodayWritesToday)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_EQ(Focused(), FCalendar) << "the calendar should have the keyboard focus";
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_EQ(Window().Focused(), Window().Calendar()) << "the calendar should have the keyboard focus";
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Default"}));
 }
 
 TEST_F(Picker, KeyboardAloneChoosesAFormatAndPicks)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Press({VK_TAB}));
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == Control(rbDefault); }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
-    ASSERT_TRUE(WaitUntil([&] { return Query(Control(rbFormat2), BM_GETCHECK) == BST_CHECKED; }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_SHIFT, VK_TAB}));
-    ASSERT_TRUE(WaitUntil([&] { return Focused() == FCalendar; }));
-    const year_month_day tomorrow{sys_days{FToday} + days{1}};
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
-    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(tomorrow); }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Control(rbDefault); }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
+    ASSERT_TRUE(WaitUntil([&] { return Query(Window().Control(rbFormat2), BM_GETCHECK) == BST_CHECKED; }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_SHIFT, VK_TAB}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().Focused() == Window().Calendar(); }));
+    const year_month_day tomorrow{sys_days{Run().Today()} + days{1}};
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(tomorrow); }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(tomorrow, "ymd", ""));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(tomorrow, "ymd", ""));
 }
 
 TEST_F(Picker, ClickOnThePreselectedTodayWritesTodayAndArgumentsAreIgnored)
 {
     ASSERT_NO_FATAL_FAILURE(Launch(L"Format2 \"C:\\other place\\pickeddate.txt\" /?"));
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat5));
-    ASSERT_NO_FATAL_FAILURE(ClickDay(DayOf(FToday)));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat5));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(DayOf(Run().Today())));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "dmy", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "dmy", "/"));
 }
 
 // The automation messages place days only in the month view, so the year and
@@ -223,66 +223,66 @@ TEST_F(Picker, PreviousStopsAtThe1900sAndTheDayPickedThereIsWritten)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
     for (const auto view : {CalendarYearView, CalendarDecadeView}) {
-        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Title));
-        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
+        ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Title));
+        ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
     const CalendarDay year1900 = DayOf(year{1900} / January / 1);
-    while (AskCalendar(CVM_GETPERIODSTART).value_or(year1900) > year1900) {
-        const auto before = AskCalendar(CVM_GETPERIODSTART);
-        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
-        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETPERIODSTART) != before; }));
+    while (Window().AskCalendar(CVM_GETPERIODSTART).value_or(year1900) > year1900) {
+        const auto before = Window().AskCalendar(CVM_GETPERIODSTART);
+        ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Previous));
+        ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETPERIODSTART) != before; }));
     }
-    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), year1900);
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    ASSERT_EQ(AskCalendar(CVM_GETPERIODSTART), year1900) << "the 1900s are as far back as it goes";
+    ASSERT_EQ(Window().AskCalendar(CVM_GETPERIODSTART), year1900);
+    ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Previous));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    ASSERT_EQ(Window().AskCalendar(CVM_GETPERIODSTART), year1900) << "the 1900s are as far back as it goes";
     for (const auto view : {CalendarYearView, CalendarMonthView}) {
-        ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-        ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
+        ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+        ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == view; })) << view;
     }
-    const auto focused = AskCalendar(CVM_GETFOCUSEDDAY);
+    const auto focused = Window().AskCalendar(CVM_GETFOCUSEDDAY);
     ASSERT_TRUE(focused);
     ASSERT_GE(*focused, year1900);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(static_cast<CalendarDay>(*focused)));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(static_cast<CalendarDay>(*focused)));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(static_cast<CalendarDay>(*focused)), "ymd", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(static_cast<CalendarDay>(*focused)), "ymd", "/"));
 }
 
 TEST_F(Picker, NavigatingAndChoosingAFormatWriteNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    const auto shownPeriod = [&] { return AskCalendar(CVM_GETPERIODSTART); };
-    const year_month_day endOfPreviousMonth{sys_days{FToday.year() / FToday.month() / 1} - days{1}};
+    const auto shownPeriod = [&] { return Window().AskCalendar(CVM_GETPERIODSTART); };
+    const year_month_day endOfPreviousMonth{sys_days{Run().Today().year() / Run().Today().month() / 1} - days{1}};
     const CalendarDay previousMonth = DayOf(endOfPreviousMonth.year() / endOfPreviousMonth.month() / 1);
     for (const auto part : {CalendarHitPart::Next, CalendarHitPart::Previous}) {
         const auto before = shownPeriod();
-        ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(part));
+        ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(part));
         ASSERT_TRUE(WaitUntil([&] { return shownPeriod() != before; })) << static_cast<int>(part);
     }
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Title));
-    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
-    ASSERT_NO_FATAL_FAILURE(ClickCalendarPart(CalendarHitPart::Previous));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Title));
+    ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == CalendarYearView; }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == CalendarMonthView; }));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Previous));
     ASSERT_TRUE(WaitUntil([&] { return shownPeriod() == previousMonth; }));
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
-    ASSERT_NO_FATAL_FAILURE(Settle());
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat4));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
 
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday));
-    EXPECT_TRUE(IsRunning());
-    EXPECT_EQ(MessageBoxes().size(), 0u);
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today()));
+    EXPECT_TRUE(Run().IsRunning());
+    EXPECT_EQ(Boxes().Shown().size(), 0u);
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
 TEST_F(Picker, TitleBarCloseButtonExitsWithZeroAndWritesNothing)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat2));
-    ASSERT_NO_FATAL_FAILURE(CloseWithTitleBarButton());
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat2));
+    ASSERT_NO_FATAL_FAILURE(Input().CloseWithTitleBarButton());
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
 TEST_F(Picker, LocaleSeparatorReplacesTheSlash)
@@ -291,48 +291,48 @@ TEST_F(Picker, LocaleSeparatorReplacesTheSlash)
     const RegistryOverride shortDate(international, L"sShortDate", L"dd.MM.yyyy");
     const RegistryOverride separator(international, L"sDate", L".");
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat4));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat4));
     const CalendarDay day = DayThisMonth(6);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
 
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "mdy", "."));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "mdy", "."));
 }
 
 TEST_F(Picker, WriteFailureShowsOneBoxAndTheNextPickSucceeds)
 {
-    std::filesystem::create_directory(PickedFile());
+    std::filesystem::create_directory(Run().PickedFile());
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
-    ASSERT_NO_FATAL_FAILURE(ClickDay(DayThisMonth(6)));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(DayThisMonth(6)));
 
-    ASSERT_TRUE(WaitUntil([&] { return !MessageBoxes().empty() || !IsRunning(); }));
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    const auto boxes = MessageBoxes();
+    ASSERT_TRUE(WaitUntil([&] { return !Boxes().Shown().empty() || !Run().IsRunning(); }));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    const auto boxes = Boxes().Shown();
     ASSERT_EQ(boxes.size(), 1u);
     const HWND box = boxes.front();
-    EXPECT_EQ(GetWindow(box, GW_OWNER), FWindow);
+    EXPECT_EQ(GetWindow(box, GW_OWNER), Window().Handle());
     EXPECT_EQ(TextOf(box), L"Morvella");
     const std::wstring message = TextOf(GetDlgItem(box, 0xFFFF));
     EXPECT_TRUE(message.starts_with(FailurePrefix) && message.size() > FailurePrefix.size())
         << "message box text has " << message.size() << " characters";
-    EXPECT_EQ(SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
-    EXPECT_TRUE(IsRunning());
+    EXPECT_EQ(Run().SettingsLines(), (Lines{"[FormatConfig]", "SelectedFormat=Format3"}));
+    EXPECT_TRUE(Run().IsRunning());
 
-    ASSERT_TRUE(std::filesystem::remove(PickedFile()));
+    ASSERT_TRUE(std::filesystem::remove(Run().PickedFile()));
     const HWND ok = GetDlgItem(box, IDOK);
     ASSERT_NE(ok, nullptr);
     ASSERT_TRUE(ClickAt(CentreOnScreen(ok)));
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
-    ASSERT_NO_FATAL_FAILURE(Settle());
-    EXPECT_EQ(MessageBoxes().size(), 0u);
-    EXPECT_TRUE(IsRunning());
-    EXPECT_TRUE(IsWindowVisible(FWindow) && IsWindowEnabled(FWindow));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_EQ(Boxes().Shown().size(), 0u);
+    EXPECT_TRUE(Run().IsRunning());
+    EXPECT_TRUE(IsWindowVisible(Window().Handle()) && IsWindowEnabled(Window().Handle()));
 
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", "-"));
 }
 
 TEST_F(Picker, At144DpiTheWindowScalesAndClicksStillPick)
@@ -340,12 +340,12 @@ TEST_F(Picker, At144DpiTheWindowScalesAndClicksStillPick)
     const RegistryOverride dpi(L"Control Panel\\Desktop", L"LogPixels", DWORD{144});
     ASSERT_NO_FATAL_FAILURE(Launch());
 
-    const SIZE client = ClientSize(FWindow);
+    const SIZE client = ClientSize(Window().Handle());
     EXPECT_LE(std::abs(client.cx - 542), 1) << client.cx;
     EXPECT_LE(std::abs(client.cy - 659), 1) << client.cy;
-    ASSERT_NO_FATAL_FAILURE(Choose(rbFormat3));
+    ASSERT_NO_FATAL_FAILURE(Input().Choose(rbFormat3));
     const CalendarDay day = DayThisMonth(20);
-    ASSERT_NO_FATAL_FAILURE(ClickDay(day));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(DateOf(day), "ymd", "-"));
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(day));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(DateOf(day), "ymd", "-"));
 }

@@ -29,26 +29,26 @@ TEST_P(PickerStartState, ShowsUsablyAndMinimisedStaysMinimisedUntilRestoredWithT
 {
     const StartCase start = GetParam();
     SCOPED_TRACE(Describe(start));
-    FShowWindow = start.ShowWindow;
+    Run().ShowAs(start.ShowWindow);
     ASSERT_NO_FATAL_FAILURE(Launch());
 
-    EXPECT_TRUE(IsWindowVisible(FWindow));
-    EXPECT_FALSE(IsZoomed(FWindow)) << "one size only";
-    EXPECT_EQ(IsIconic(FWindow) != FALSE, start.Minimised);
+    EXPECT_TRUE(IsWindowVisible(Window().Handle()));
+    EXPECT_FALSE(IsZoomed(Window().Handle())) << "one size only";
+    EXPECT_EQ(IsIconic(Window().Handle()) != FALSE, start.Minimised);
     if (start.Minimised) {
-        EXPECT_NE(GetForegroundWindow(), FWindow) << "a minimised start leaves the foreground where it is";
-        ASSERT_TRUE(PostMessageW(FWindow, WM_SYSCOMMAND, SC_RESTORE, 0));
-        ASSERT_TRUE(WaitUntil([&] { return !IsIconic(FWindow); })) << "restored";
-        ASSERT_NO_FATAL_FAILURE(Settle());
+        EXPECT_NE(GetForegroundWindow(), Window().Handle()) << "a minimised start leaves the foreground where it is";
+        ASSERT_TRUE(PostMessageW(Window().Handle(), WM_SYSCOMMAND, SC_RESTORE, 0));
+        ASSERT_TRUE(WaitUntil([&] { return !IsIconic(Window().Handle()); })) << "restored";
+        ASSERT_NO_FATAL_FAILURE(Window().Settle());
     }
 
-    const UINT dpi = GetDpiForWindow(FWindow);
+    const UINT dpi = GetDpiForWindow(Window().Handle());
     RECT client{};
-    GetClientRect(FWindow, &client);
+    GetClientRect(Window().Handle(), &client);
     EXPECT_EQ(client.right, ScaleToDpi(PickerDesign::ClientWidth, dpi));
     EXPECT_EQ(client.bottom, ScaleToDpi(PickerDesign::ClientHeight, dpi));
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(FToday)) << "the window was set up when it first showed";
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(Run().Today())) << "the window was set up when it first showed";
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, PickerStartState,

@@ -12,9 +12,9 @@ using Names = std::vector<std::wstring>;
 // as a clock set anew or a resume from sleep would find it.
 class PickerToday : public PickerFixture {
 protected:
-    PickerToday() { FBuiltExe = MORVELLA_TEST_HOOKS_EXE; }
+    PickerToday() { Run().UseExe(MORVELLA_TEST_HOOKS_EXE); }
 
-    std::filesystem::path ClockFile() const { return Folder() / L"clock.txt"; }
+    std::filesystem::path ClockFile() const { return Run().Folder() / L"clock.txt"; }
     // The local time on a day, as a fraction of it.
     void SetClock(year_month_day day, double timeOfDay) const
     {
@@ -24,7 +24,7 @@ protected:
     }
     bool MarksToday(year_month_day day) const
     {
-        return WaitUntil([&] { return AskCalendar(CVM_GETTODAY) == DayOf(day); });
+        return WaitUntil([&] { return Window().AskCalendar(CVM_GETTODAY) == DayOf(day); });
     }
 };
 
@@ -35,10 +35,10 @@ TEST_F(PickerToday, FollowsTheClockPastMidnightWhenSetAnewAndAfterAResume)
     SetClock(day, 1 - 1.0 / 86400); // a second before midnight
     const EnvironmentOverride clock(L"MORVELLA_TEST_CLOCK", ClockFile().c_str());
     ASSERT_NO_FATAL_FAILURE(Launch());
-    ASSERT_EQ(AskCalendar(CVM_GETTODAY), DayOf(day));
-    ASSERT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(day)) << "the window opens on the clock's today";
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RIGHT}));
-    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(next); }));
+    ASSERT_EQ(Window().AskCalendar(CVM_GETTODAY), DayOf(day));
+    ASSERT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(day)) << "the window opens on the clock's today";
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RIGHT}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(next); }));
 
     SetClock(next, 0.5 / 86400);
     EXPECT_TRUE(MarksToday(next)) << "at midnight";
@@ -46,21 +46,21 @@ TEST_F(PickerToday, FollowsTheClockPastMidnightWhenSetAnewAndAfterAResume)
     // Only the window hears of these; it passes them on to the calendar.
     const year_month_day christmas{year{2026} / December / 25};
     SetClock(christmas, 0.5);
-    ASSERT_TRUE(PostMessageW(FWindow, WM_TIMECHANGE, 0, 0));
+    ASSERT_TRUE(PostMessageW(Window().Handle(), WM_TIMECHANGE, 0, 0));
     EXPECT_TRUE(MarksToday(christmas)) << "clock set anew";
 
     const year_month_day resumed{year{2027} / January / 2};
     SetClock(resumed, 0.3);
-    ASSERT_TRUE(PostMessageW(FWindow, WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0));
+    ASSERT_TRUE(PostMessageW(Window().Handle(), WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, 0));
     EXPECT_TRUE(MarksToday(resumed)) << "after a resume";
 
-    EXPECT_EQ(AskCalendar(CVM_GETSELECTED), DayOf(day)) << "the selection stays";
-    EXPECT_EQ(AskCalendar(CVM_GETFOCUSEDDAY), DayOf(next)) << "the focus stays";
-    EXPECT_EQ(CreatedFiles(), Names{});
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(day)) << "the selection stays";
+    EXPECT_EQ(Window().AskCalendar(CVM_GETFOCUSEDDAY), DayOf(next)) << "the focus stays";
+    EXPECT_EQ(Run().CreatedFiles(), Names{});
 
-    ASSERT_NO_FATAL_FAILURE(Press({VK_CONTROL, VK_HOME}));
-    ASSERT_TRUE(WaitUntil([&] { return AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(resumed); }));
-    ASSERT_NO_FATAL_FAILURE(Press({VK_RETURN}));
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(resumed, "ymd", "/"));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_CONTROL, VK_HOME}));
+    ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETFOCUSEDDAY) == DayOf(resumed); }));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(resumed, "ymd", "/"));
 }

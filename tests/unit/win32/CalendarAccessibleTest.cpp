@@ -4,6 +4,7 @@
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/unit/win32/LocaleOverride.h"
 #include "toolkit/Form.h"
 #include "ui/PickerDesign.h"
@@ -66,64 +67,6 @@ AccessiblePtr AccessibleOf(HWND window)
     EXPECT_EQ(hr, S_OK);
     return {accessible, &ReleaseAccessible};
 }
-
-// The calendar's WinEvents as a screen reader hears them: out of context,
-// through this thread's queue, so they arrive as the thread runs its messages.
-class HeardEvents {
-public:
-    explicit HeardEvents(HWND window, DWORD first = EVENT_OBJECT_REORDER, DWORD last = EVENT_OBJECT_NAMECHANGE)
-        : FWindow(window)
-    {
-        Current = this;
-        FHook = SetWinEventHook(first, last, nullptr, &HeardEvents::Hook, GetCurrentProcessId(), 0,
-                                WINEVENT_OUTOFCONTEXT);
-    }
-    ~HeardEvents()
-    {
-        if (FHook)
-            UnhookWinEvent(FHook);
-        Current = nullptr;
-    }
-    HeardEvents(const HeardEvents&) = delete;
-    HeardEvents& operator=(const HeardEvents&) = delete;
-
-    bool Hooked() const { return FHook != nullptr; }
-    // What was heard since the last call, once the queue has run.
-    std::vector<std::pair<DWORD, LONG>> Take()
-    {
-        RunQueue();
-        return std::exchange(FEvents, {});
-    }
-    // The children one event was heard for since the last call; the others stay.
-    std::vector<LONG> Take(DWORD event)
-    {
-        RunQueue();
-        std::vector<LONG> children;
-        for (const auto& [heard, child] : FEvents)
-            if (heard == event)
-                children.push_back(child);
-        std::erase_if(FEvents, [&](const auto& heard) { return heard.first == event; });
-        return children;
-    }
-
-private:
-    static void RunQueue()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
-    static void CALLBACK Hook(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
-    {
-        if (Current && window == Current->FWindow && object == OBJID_CLIENT)
-            Current->FEvents.emplace_back(event, child);
-    }
-
-    static inline HeardEvents* Current = nullptr;
-    HWND FWindow;
-    HWINEVENTHOOK FHook = nullptr;
-    std::vector<std::pair<DWORD, LONG>> FEvents;
-};
 
 // Every call about one child, as a client makes it, each freeing what it was
 // handed: a client must meet every method treating an id the same way.

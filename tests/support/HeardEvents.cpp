@@ -1,0 +1,55 @@
+#include "tests/support/HeardEvents.h"
+
+#include <algorithm>
+
+HeardEvents::HeardEvents(HWND window, DWORD first, DWORD last) : FWindow(window)
+{
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    Listening.push_back(this);
+    FHook = SetWinEventHook(first, last, nullptr, &HeardEvents::Hook, process, 0, WINEVENT_OUTOFCONTEXT);
+}
+
+HeardEvents::~HeardEvents()
+{
+    if (FHook)
+        UnhookWinEvent(FHook);
+    std::erase(Listening, this);
+}
+
+const std::vector<std::pair<DWORD, LONG>>& HeardEvents::Heard()
+{
+    RunQueue();
+    return FEvents;
+}
+
+std::vector<std::pair<DWORD, LONG>> HeardEvents::Take()
+{
+    RunQueue();
+    return std::exchange(FEvents, {});
+}
+
+std::vector<LONG> HeardEvents::Take(DWORD event)
+{
+    RunQueue();
+    std::vector<LONG> children;
+    for (const auto& [heard, child] : FEvents)
+        if (heard == event)
+            children.push_back(child);
+    std::erase_if(FEvents, [&](const auto& heard) { return heard.first == event; });
+    return children;
+}
+
+void HeardEvents::RunQueue()
+{
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageW(&msg);
+}
+
+void CALLBACK HeardEvents::Hook(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)
+{
+    for (HeardEvents* listener : Listening)
+        if (listener->FHook == hook && window == listener->FWindow && object == OBJID_CLIENT)
+            listener->FEvents.emplace_back(event, child);
+}
