@@ -4,7 +4,9 @@
 # than one case per entry. A failing entry's output still names the case and
 # its file and line. Each entry keeps gtest's XML report in
 # ${CMAKE_BINARY_DIR}/test-results/<entry>.xml and fails when its filter
-# selects no case at all.
+# selects no case at all; the test command checks that every entry that ran
+# left its report (cmake/reports.cmake reads the list gtest_reports_expected
+# writes).
 #
 #   add_gtest_entries(<target> PREFIX <name> [WHOLE] [EXCLUDE <suite>...] [OUT <variable>])
 #
@@ -13,16 +15,41 @@
 # entries of the caller's own. Per suite, one more entry,
 # <name>.every-case-has-an-entry, fails when the program holds a case that no
 # entry runs, so a case the scan below misses cannot go unnoticed.
+
+set(gtest_results ${CMAKE_BINARY_DIR}/test-results)
+file(MAKE_DIRECTORY ${gtest_results})
+# gtest built for Windows takes a path that begins with / as relative: under
+# Wine the report would land below the entry's working folder. Drive Z: is
+# the Unix root there.
+if(CMAKE_CROSSCOMPILING AND gtest_results MATCHES "^/")
+  set(gtest_results_seen_by_tests "Z:${gtest_results}")
+else()
+  set(gtest_results_seen_by_tests ${gtest_results})
+endif()
+
+# Entries that keep a report of their own making (a script that runs the
+# program), besides those add_gtest_entries makes.
+function(expect_gtest_reports)
+  set_property(GLOBAL APPEND PROPERTY gtest_reported_entries ${ARGN})
+endfunction()
+
+# Writes the list of every entry that keeps a report, one a line, to file.
+function(gtest_reports_expected file)
+  get_property(entries GLOBAL PROPERTY gtest_reported_entries)
+  list(JOIN entries "\n" entries)
+  file(CONFIGURE OUTPUT ${file} CONTENT "${entries}\n")
+endfunction()
+
 function(add_gtest_entries target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WHOLE" "PREFIX;OUT" "EXCLUDE")
-  set(results ${CMAKE_BINARY_DIR}/test-results)
-  file(MAKE_DIRECTORY ${results})
+  set(results ${gtest_results_seen_by_tests})
   # "[  PASSED  ] 0 tests." is what gtest says when a filter matches nothing.
   set(nothing_ran "\\[  PASSED  \\] 0 tests")
 
   if(arg_WHOLE)
     add_test(NAME ${arg_PREFIX} COMMAND ${target} --gtest_output=xml:${results}/${arg_PREFIX}.xml)
     set_tests_properties(${arg_PREFIX} PROPERTIES LABELS ${arg_PREFIX} FAIL_REGULAR_EXPRESSION "${nothing_ran}")
+    expect_gtest_reports(${arg_PREFIX})
     if(arg_OUT)
       set(${arg_OUT} ${arg_PREFIX} PARENT_SCOPE)
     endif()
@@ -66,8 +93,10 @@ function(add_gtest_entries target)
   # gtest lists a suite as "Suite." with each case on the next lines, indented.
   list(JOIN covered ":" covered)
   set(check ${arg_PREFIX}.every-case-has-an-entry)
-  add_test(NAME ${check} COMMAND ${target} --gtest_list_tests --gtest_filter=-${covered})
+  add_test(NAME ${check} COMMAND ${target} --gtest_list_tests --gtest_filter=-${covered}
+                                   --gtest_output=xml:${results}/${check}.xml)
   set_tests_properties(${check} PROPERTIES LABELS ${arg_PREFIX} FAIL_REGULAR_EXPRESSION "[.]\r?\n  [A-Za-z_]")
+  expect_gtest_reports(${entries} ${check})
   if(arg_OUT)
     set(${arg_OUT} ${entries} ${check} PARENT_SCOPE)
   endif()

@@ -8,9 +8,20 @@ cd "$(dirname "$0")/.."
 install_missing $PACKAGES_TEST
 export MORVELLA_SOAK=full
 
+# Runs a preset's tests; then each entry that ran must have left its gtest
+# report where README says, so a report that lands elsewhere cannot go unseen.
+run_tests() {
+    local preset=$1 status=0
+    rm -f "build/$preset/test-results/"*.xml
+    ctest --preset "$preset" -j2 --output-junit ctest-junit.xml || status=$?
+    cmake -DEXPECTED="build/$preset/test-results-expected.txt" -DJUNIT="build/$preset/ctest-junit.xml" \
+        -DRESULTS="build/$preset/test-results" -P cmake/reports.cmake || status=1
+    return $status
+}
+
 cmake --preset host
 cmake --build --preset host
-ctest --preset host -j2
+run_tests host
 
 # A short, bounded fuzzing run of the INI text and the rendering.
 scripts/fuzz.sh 15
@@ -30,6 +41,6 @@ export MORVELLA_WINE_LOG=$PWD/build/win64/wine-starts.log
 chmod 666 "$MORVELLA_WINE_LOG"
 started=$(date +%s)
 status=0
-ctest --preset win64 -j2 || status=$?
+run_tests win64 || status=$?
 echo "Windows tests under Wine: $(($(date +%s) - started)) s, $(wc -l <"$MORVELLA_WINE_LOG") Wine starts"
 exit $status
