@@ -4,6 +4,8 @@
 #include "toolkit/WinControl.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -18,16 +20,40 @@ HWND OwnerWindow() noexcept
     return boxOwner ? boxOwner->Handle() : nullptr;
 }
 
-// Set while a box is open. A second box would enable the owner again when
-// it closes, while the first still waits for an answer.
+// Set while a box is open. A box asked for meanwhile waits for it to close:
+// shown at once, it would enable the owner again when it closes, while the
+// first still waited for an answer.
 constinit bool boxOpen = false;
+
+struct WaitingBox {
+    std::wstring Text;
+    UINT Type;
+};
+constinit std::vector<WaitingBox> waitingBoxes;
+
+void OpenBox(const wchar_t* text, UINT type) noexcept
+{
+    MessageBoxW(OwnerWindow(), text, boxTitle.c_str(), type);
+}
 
 void ShowBox(const wchar_t* text, UINT type) noexcept
 {
-    if (boxOpen)
+    if (boxOpen) {
+        // Without the memory to keep it the box is lost: nothing is left to tell.
+        try {
+            waitingBoxes.push_back({text, type});
+        } catch (...) {
+        }
         return;
+    }
     boxOpen = true;
-    MessageBoxW(OwnerWindow(), text, boxTitle.c_str(), type);
+    OpenBox(text, type);
+    // Taken out before it shows, since a box asked for while it is open grows the list.
+    while (!waitingBoxes.empty()) {
+        const WaitingBox next = std::move(waitingBoxes.front());
+        waitingBoxes.erase(waitingBoxes.begin());
+        OpenBox(next.Text.c_str(), next.Type);
+    }
     boxOpen = false;
 }
 

@@ -7,7 +7,7 @@ class TWinControl;
 // Every box is modal to the main window and titled with the application
 // title. The application hands both down once it has them, so a box needs
 // nothing from the layer above; a box shown before has no owner. One box at
-// a time: asked for while another is open, a box is not shown.
+// a time: asked for while another is open, a box shows once that one closes.
 void SetBoxTitle(std::string_view title);
 void SetBoxOwner(const TWinControl* window) noexcept;
 

@@ -1,55 +1,72 @@
 #pragma once
 
 #include "platform/Exceptions.h"
+#include "platform/win32/UniqueHandle.h"
 
 #include <windows.h>
 
-// Scope guards for device contexts, beside the owners of GdiObjects.h:
-// what a scope borrows from a device context goes back when it ends.
+// Scope guards for device contexts, owned as the GDI objects of GdiObjects.h
+// are: what a scope borrows from a device context goes back when its owner
+// lets go of it. Each handle converts to the device context or object it
+// stands for; that is what the owner compares with Invalid(), and what a
+// caller draws with through get().
 
-// Keeps an object selected into a device context for one scope.
-class SelectedObject {
+struct SelectionTraits {
+    struct Handle {
+        HDC Dc;
+        HGDIOBJ Previous;
+        operator HGDIOBJ() const noexcept { return Previous; }
+    };
+    static Handle Invalid() noexcept { return {}; }
+    static void Close(Handle h) noexcept { SelectObject(h.Dc, h.Previous); }
+};
+
+struct PaintTraits {
+    struct Handle {
+        HWND Window;
+        PAINTSTRUCT Paint;
+        operator HDC() const noexcept { return Paint.hdc; }
+    };
+    static Handle Invalid() noexcept { return {}; }
+    static void Close(Handle h) noexcept { EndPaint(h.Window, &h.Paint); }
+};
+
+struct WindowDcTraits {
+    struct Handle {
+        HWND Window;
+        HDC Dc;
+        operator HDC() const noexcept { return Dc; }
+    };
+    static Handle Invalid() noexcept { return {}; }
+    static void Close(Handle h) noexcept { ReleaseDC(h.Window, h.Dc); }
+};
+
+// Keeps an object selected into a device context for as long as it lives.
+class SelectedObject : public UniqueHandle<SelectionTraits> {
 public:
-    SelectedObject(HDC dc, HGDIOBJ object) noexcept : FDc(dc), FOld(SelectObject(dc, object)) {}
-    SelectedObject(const SelectedObject&) = delete;
-    SelectedObject& operator=(const SelectedObject&) = delete;
-    ~SelectedObject() { SelectObject(FDc, FOld); }
-
-private:
-    HDC FDc;
-    HGDIOBJ FOld;
+    SelectedObject(HDC dc, HGDIOBJ object) noexcept : UniqueHandle({dc, SelectObject(dc, object)}) {}
 };
 
 // BeginPaint and EndPaint around one WM_PAINT.
-class PaintScope {
+class PaintScope : public UniqueHandle<PaintTraits> {
 public:
-    explicit PaintScope(HWND window) noexcept : FWindow(window) { FDc = BeginPaint(window, &FPaint); }
-    PaintScope(const PaintScope&) = delete;
-    PaintScope& operator=(const PaintScope&) = delete;
-    ~PaintScope() { EndPaint(FWindow, &FPaint); }
-
-    HDC Dc() const noexcept { return FDc; }
+    explicit PaintScope(HWND window) noexcept : UniqueHandle(Begin(window)) {}
 
 private:
-    HWND FWindow;
-    PAINTSTRUCT FPaint{};
-    HDC FDc;
+    static Handle Begin(HWND window) noexcept
+    {
+        Handle painting{window, {}};
+        BeginPaint(window, &painting.Paint);
+        return painting;
+    }
 };
 
 // The screen's device context, for measuring text outside WM_PAINT.
-class ScreenDc {
+class ScreenDc : public UniqueHandle<WindowDcTraits> {
 public:
-    ScreenDc() : FDc(GetDC(nullptr))
+    ScreenDc() : UniqueHandle({nullptr, GetDC(nullptr)})
     {
-        if (!FDc)
+        if (!*this)
             throw Exception("GetDC failed");
     }
-    ScreenDc(const ScreenDc&) = delete;
-    ScreenDc& operator=(const ScreenDc&) = delete;
-    ~ScreenDc() { ReleaseDC(nullptr, FDc); }
-
-    HDC Get() const noexcept { return FDc; }
-
-private:
-    HDC FDc;
 };

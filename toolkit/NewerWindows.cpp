@@ -67,7 +67,7 @@ UINT SystemDpi() noexcept
 {
     try {
         const ScreenDc screen;
-        if (const int dpi = GetDeviceCaps(screen.Get(), LOGPIXELSY); dpi > 0)
+        if (const int dpi = GetDeviceCaps(screen.get(), LOGPIXELSY); dpi > 0)
             return static_cast<UINT>(dpi);
     } catch (...) {
     }

@@ -154,7 +154,7 @@ void TCalendarView::LayOut()
         GetClientRect(Handle(), &client);
     const ScreenDc screen;
     FLayout = LayOutCalendar({client.left, client.top, client.right, client.bottom},
-                             MeasureCalendarFonts(screen.Get(), FFonts, Dpi()));
+                             MeasureCalendarFonts(screen.get(), FFonts, Dpi()));
 }
 
 void TCalendarView::Refresh() const
@@ -178,15 +178,15 @@ void TCalendarView::PaintWindow() const
     GetClientRect(Handle(), &client);
     if (IsRectEmpty(&client))
         return;
-    const UniqueMemoryDc buffer(CreateCompatibleDC(paint.Dc()));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.Dc(), client.right, client.bottom));
+    const UniqueMemoryDc buffer(CreateCompatibleDC(paint.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
     if (!buffer || !bitmap) {
-        Paint(paint.Dc(), client);
+        Paint(paint.get(), client);
         return;
     }
     const SelectedObject selected(buffer.get(), bitmap.get());
     Paint(buffer.get(), client);
-    BitBlt(paint.Dc(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+    BitBlt(paint.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
 // Today follows the clock: read again at local midnight, after the clock was

@@ -138,7 +138,7 @@ TEST(CalendarTextFit, LongYearMonthPatternShrinksThenEndsInAnEllipsis)
             const PaintedCalendar picture(model, names, dpi, false);
             const CalendarLayout& layout = picture.Layout();
             const CalendarRect room = layout.TextRoom(layout.Title);
-            const TextFit fit = FitCalendarText(screen.Get(), {&title, 1}, room.Width(), picture.Fonts().Header);
+            const TextFit fit = FitCalendarText(screen.get(), {&title, 1}, room.Width(), picture.Fonts().Header);
             const std::string context = std::to_string(dpi) + " dpi, " + std::string(title.begin(), title.end());
             EXPECT_EQ(fit.Size > 0, c.shrinks) << context;
             EXPECT_EQ(fit.Ellipsis, c.cut) << context;
@@ -160,18 +160,18 @@ TEST(CalendarTextFit, TextsSideBySideTakeTheSizeTheWidestNeeds)
     const CalendarFonts calendarFonts = CreateCalendarFonts(PickerDesign::CalendarFonts, 96);
     const FontSizes& fonts = calendarFonts.Day;
     const auto width = [&](const std::wstring& text, std::size_t size) {
-        const SelectedObject font(screen.Get(), fonts.at(size).get());
+        const SelectedObject font(screen.get(), fonts.at(size).get());
         SIZE extent{};
-        GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
+        GetTextExtentPoint32W(screen.get(), text.c_str(), static_cast<int>(text.size()), &extent);
         return static_cast<int>(extent.cx);
     };
     const std::vector<std::wstring> texts{L"May", L"Wednesday the ninth", L"Jun"};
     const int room = width(texts[1], 2);
     ASSERT_GT(width(texts[1], 1), room);
-    EXPECT_EQ(FitCalendarText(screen.Get(), {texts.data(), 1}, room, fonts), (TextFit{0, false})) << "alone";
-    EXPECT_EQ(FitCalendarText(screen.Get(), texts, room, fonts), (TextFit{2, false}));
+    EXPECT_EQ(FitCalendarText(screen.get(), {texts.data(), 1}, room, fonts), (TextFit{0, false})) << "alone";
+    EXPECT_EQ(FitCalendarText(screen.get(), texts, room, fonts), (TextFit{2, false}));
     const std::size_t smallest = fonts.size() - 1;
-    EXPECT_EQ(FitCalendarText(screen.Get(), texts, width(texts[1], smallest) - 1, fonts), (TextFit{smallest, true}));
+    EXPECT_EQ(FitCalendarText(screen.get(), texts, width(texts[1], smallest) - 1, fonts), (TextFit{smallest, true}));
 }
 
 // The control reads the pattern when it is made, and paints through the same
@@ -185,11 +185,11 @@ TEST(CalendarTextFit, TheControlsTitleFitsAsWell)
     GetClientRect(calendar.Handle(), &client);
     const ScreenDc screen;
     const CalendarFonts fonts = CreateCalendarFonts(PickerDesign::CalendarFonts, 96);
-    const CalendarLayout layout = LayOutCalendar({0, 0, client.right, client.bottom}, MeasureCalendarFonts(screen.Get(), fonts, 96));
+    const CalendarLayout layout = LayOutCalendar({0, 0, client.right, client.bottom}, MeasureCalendarFonts(screen.get(), fonts, 96));
     const CalendarRect room = layout.TextRoom(layout.Title);
 
-    const UniqueMemoryDc dc(CreateCompatibleDC(screen.Get()));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.Get(), client.right, client.bottom));
+    const UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
+    const UniqueBitmap bitmap(CreateCompatibleBitmap(screen.get(), client.right, client.bottom));
     const SelectedObject selected(dc.get(), bitmap.get());
     SendMessageW(calendar.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
     const COLORREF window = GetSysColor(COLOR_WINDOW);

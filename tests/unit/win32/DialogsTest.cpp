@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -26,38 +27,53 @@ std::vector<HWND> BoxesOfThisThread()
     return boxes;
 }
 
-// What the timers saw while the first box ran its loop.
-bool secondAsked = false;
-std::size_t mostBoxes = 0;
-int ticksAfterSecond = 0;
-
-void CALLBACK AskForASecondBox(HWND, UINT, UINT_PTR timer, DWORD)
+std::wstring BoxText(HWND box)
 {
-    KillTimer(nullptr, timer);
-    secondAsked = true;
-    ShowMessage("second");
+    wchar_t text[64]{};
+    GetDlgItemTextW(box, 0xFFFF, text, 64);
+    return text;
 }
 
-// Counts the boxes, then answers every one, so that a stacked box cannot hang the case.
+// What the timers saw while the first box ran its loop.
+bool moreAsked = false;
+std::size_t mostBoxes = 0;
+int ticksAfterAsking = 0;
+HWND lastBox = nullptr;
+std::vector<std::wstring> shownTexts;
+
+void CALLBACK AskForMoreBoxes(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    moreAsked = true;
+    ShowErrorBox(L"second");
+    ShowMessage("third");
+}
+
+// Notes each box as it comes, then answers it, so that a stacked box cannot hang the case.
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
 {
     const std::vector<HWND> boxes = BoxesOfThisThread();
     mostBoxes = std::max(mostBoxes, boxes.size());
-    if (secondAsked && ++ticksAfterSecond > 3)
+    for (const HWND box : boxes)
+        if (const std::wstring text = BoxText(box); box != lastBox || text != shownTexts.back()) {
+            lastBox = box;
+            shownTexts.push_back(text);
+        }
+    if (moreAsked && ++ticksAfterAsking > 3)
         for (const HWND box : boxes)
             PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
 
 }
 
-// A failure while the failure box is open must not stack a second box,
-// whose OK would enable the window while the first is still open.
-TEST(Dialogs, ABoxAskedForWhileAnotherIsOpenIsNotShown)
+// A failure while the failure box is open must not stack a second box, whose
+// OK would enable the window while the first is still open, nor go unseen.
+TEST(Dialogs, BoxesAskedForWhileAnotherIsOpenShowInTurnOnceItCloses)
 {
     TForm owner("MorvellaDialogsOwner", "Morvella", 361, 439, PickerDesign::FontHeight);
     SetBoxOwner(&owner);
     SetBoxTitle("Morvella");
-    const UINT_PTR ask = SetTimer(nullptr, 0, 20, &AskForASecondBox);
+    const UINT_PTR ask = SetTimer(nullptr, 0, 20, &AskForMoreBoxes);
     const UINT_PTR watch = SetTimer(nullptr, 0, 20, &Watch);
     ASSERT_NE(ask, 0u);
     ASSERT_NE(watch, 0u);
@@ -65,8 +81,9 @@ TEST(Dialogs, ABoxAskedForWhileAnotherIsOpenIsNotShown)
     KillTimer(nullptr, watch);
     SetBoxOwner(nullptr);
 
-    EXPECT_TRUE(secondAsked);
+    EXPECT_TRUE(moreAsked);
     EXPECT_EQ(mostBoxes, 1u);
+    EXPECT_EQ(shownTexts, (std::vector<std::wstring>{L"first", L"second", L"third"}));
     EXPECT_TRUE(BoxesOfThisThread().empty());
     EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
 }

@@ -10,7 +10,7 @@ PaintedCalendar::PaintedCalendar(const CalendarModel& model, const CalendarNames
     : FFonts(CreateCalendarFonts(PickerDesign::CalendarFonts, dpi)), FWidth(ScaleToDpi(346, dpi)), FHeight(ScaleToDpi(369, dpi))
 {
     const ScreenDc screen;
-    FLayout = LayOutCalendar({0, 0, FWidth, FHeight}, MeasureCalendarFonts(screen.Get(), FFonts, dpi));
+    FLayout = LayOutCalendar({0, 0, FWidth, FHeight}, MeasureCalendarFonts(screen.get(), FFonts, dpi));
 
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -20,8 +20,8 @@ PaintedCalendar::PaintedCalendar(const CalendarModel& model, const CalendarNames
     format.bmiHeader.biBitCount = 32;
     format.bmiHeader.biCompression = BI_RGB;
     void* bits = nullptr;
-    const UniqueBitmap bitmap(CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-    const UniqueMemoryDc dc(CreateCompatibleDC(screen.Get()));
+    const UniqueBitmap bitmap(CreateDIBSection(screen.get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+    const UniqueMemoryDc dc(CreateCompatibleDC(screen.get()));
     if (!bitmap || !dc)
         throw std::runtime_error("no bitmap to paint into");
     {
