@@ -7,6 +7,7 @@
 #include "toolkit/NewerWindows.h"
 #include "toolkit/StartupShow.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -27,6 +28,30 @@ HICON ProgramIcon(int systemMetric) noexcept
                                LR_SHARED))
         return static_cast<HICON>(icon);
     return static_cast<HICON>(LoadImageW(nullptr, IDI_APPLICATION, IMAGE_ICON, size, size, LR_SHARED));
+}
+
+// Whether the message tells that the window becomes visible or hidden.
+// WM_SHOWWINDOW comes before most shows; the move that makes the window
+// visible comes with every one, also where WM_SHOWWINDOW does not (a window
+// first shown minimised or maximised under Wine).
+std::optional<bool> VisibilityIn(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (message == WM_SHOWWINDOW)
+        return wParam != 0;
+    if (message != WM_WINDOWPOSCHANGED)
+        return std::nullopt;
+    const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
+    if (flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW))
+        return (flags & SWP_SHOWWINDOW) != 0;
+    return std::nullopt;
+}
+
+// Static texts and buttons drawn on the form's face, in the system's colours.
+HBRUSH ControlColours(HDC dc) noexcept
+{
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+    return GetSysColorBrush(COLOR_BTNFACE);
 }
 
 } // namespace
@@ -106,30 +131,47 @@ void TForm::Close()
     TCloseAction action = TCloseAction::Free;
     if (OnClose)
         OnClose(action);
-    switch (action) {
-    case TCloseAction::None:
-        break;
-    case TCloseAction::Hide:
-        ShowWindow(Handle(), SW_HIDE);
-        if (OnGone)
-            OnGone();
-        break;
-    case TCloseAction::Minimize:
-        ShowWindow(Handle(), SW_MINIMIZE);
-        break;
-    case TCloseAction::Free:
+    if (action == TCloseAction::Free)
         DestroyWindow(Handle());
-        break;
-    }
 }
 
-void TForm::Showing(bool runOnShow)
+// The one place that knows a showing begins, whichever message tells it.
+void TForm::VisibilityChanged(bool visible)
 {
+    if (visible == FShown)
+        return;
+    FShown = visible;
+    if (!visible)
+        return;
     // Focus marks show from the start, not only after the first key: a
     // keyboard user must see where the focus is before pressing anything.
     SendMessageW(Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS), 0);
-    if (runOnShow && OnShow)
+    if (OnShow)
         OnShow();
+}
+
+// Only top-level windows hear of new system colours and settings (the user's
+// locale among them), a clock set anew and a resume; the controls must follow
+// them too.
+void TForm::PassToControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
+    for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, message, wParam, lParam);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+// Takes the focus back to the control that had it, unless the window is
+// minimised; leaving, remembers it.
+bool TForm::Activated(WPARAM wParam) noexcept
+{
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        SaveFocus();
+        return false;
+    }
+    if (HIWORD(wParam))
+        return false;
+    RestoreFocus();
+    return true;
 }
 
 void TForm::SaveFocus() noexcept
@@ -150,46 +192,17 @@ void TForm::RestoreFocus() noexcept
 
 bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
+    if (const std::optional<bool> visible = VisibilityIn(message, wParam, lParam))
+        VisibilityChanged(*visible);
     switch (message) {
-    case WM_SHOWWINDOW:
-        FShowHandled = wParam != 0;
-        // lParam is zero when ShowWindow is the cause, not a parent or a minimise.
-        if (wParam)
-            Showing(lParam == 0);
-        return false;
-    case WM_WINDOWPOSCHANGED: {
-        // A window shown minimised (or maximised) from hidden hears no
-        // WM_SHOWWINDOW: it is set up here then, so that it is ready when restored.
-        const UINT flags = reinterpret_cast<const WINDOWPOS*>(lParam)->flags;
-        if ((flags & SWP_SHOWWINDOW) && !FShowHandled) {
-            FShowHandled = true;
-            Showing(true);
-        }
-        if (flags & SWP_HIDEWINDOW)
-            FShowHandled = false;
-        return false;
-    }
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
     case WM_TIMECHANGE:
     case WM_POWERBROADCAST:
-        // Only top-level windows hear of new system colours and settings (the
-        // user's locale among them), a clock set anew and a resume; the
-        // controls must follow them too.
-        for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-            SendMessageW(child, message, wParam, lParam);
-        InvalidateRect(Handle(), nullptr, TRUE);
+        PassToControls(message, wParam, lParam);
         return false;
     case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            SaveFocus();
-            return false;
-        }
-        if (HIWORD(wParam))
-            return false;
-        RestoreFocus();
-        result = 0;
-        return true;
+        return Activated(wParam);
     case WM_SYSCOMMAND:
         // A minimise takes the focus away before the window hears it is
         // inactive: remember it first, as dialogs do.
@@ -198,35 +211,26 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
         return false;
     case WM_SETFOCUS:
         RestoreFocus();
-        result = 0;
         return true;
     case WM_GETFONT:
         result = reinterpret_cast<LRESULT>(FFont.get());
         return true;
     case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN: {
-        const auto dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    case WM_CTLCOLORBTN:
+        result = reinterpret_cast<LRESULT>(ControlColours(reinterpret_cast<HDC>(wParam)));
         return true;
-    }
     case WM_DPICHANGED:
         ChangeDpi(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
-        result = 0;
         return true;
     case WM_COMMAND:
         // The dialog manager's Esc, from a control that does not take it
         // itself: the window closes as its title bar's button closes it.
-        if (LOWORD(wParam) == IDCANCEL && lParam == 0) {
-            PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
-            result = 0;
-            return true;
-        }
-        return false;
+        if (LOWORD(wParam) != IDCANCEL || lParam != 0)
+            return false;
+        PostMessageW(Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
     case WM_CLOSE:
         Close();
-        result = 0;
         return true;
     case WM_DESTROY:
         if (OnGone)

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string_view>
 
-// What closing a form does; a close handler may change it.
-enum class TCloseAction { None, Hide, Free, Minimize };
+// What closing a form does: a close handler may keep the window.
+enum class TCloseAction { None, Free };
 using TCloseEvent = std::function<void(TCloseAction& action)>;
 
 // A top-level window of fixed size with a single border, a system menu and a
@@ -32,10 +32,11 @@ public:
     // The font that controls of this form take over.
     HFONT Font() const noexcept { return FFont.get(); }
 
+    // Runs once each time the window shows, however it shows, before anyone sees it.
     std::function<void()> OnShow;
     TCloseEvent OnClose;
-    // Runs when the window leaves the screen for good: hidden by closing, or
-    // destroyed. The application ends its message loop here for the main form.
+    // Runs when the window is destroyed. The application ends its message
+    // loop here for the main form.
     std::function<void()> OnGone;
 
 protected:
@@ -48,7 +49,9 @@ protected:
 private:
     void SizeToDesign(UINT dpi, std::optional<POINT> topLeft);
     void Close();
-    void Showing(bool runOnShow);
+    void VisibilityChanged(bool visible);
+    void PassToControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    bool Activated(WPARAM wParam) noexcept;
     void SaveFocus() noexcept;
     void RestoreFocus() noexcept;
 
@@ -57,6 +60,6 @@ private:
     int FDesignFontHeight;
     UniqueFont FFont;
     HWND FFocused = nullptr;
-    // Whether the window, since it was last hidden, has been set up for showing.
-    bool FShowHandled = false;
+    // Whether the window is shown, and so set up for it.
+    bool FShown = false;
 };
