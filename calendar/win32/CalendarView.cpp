@@ -6,8 +6,10 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -22,41 +24,48 @@ constexpr UINT_PTR MidnightTimer = 1;
 
 // The keys of the platform's own calendars: Ctrl+Up and Ctrl+Down zoom out and
 // in, Ctrl+Page Up and Ctrl+Page Down move by the larger period, Ctrl+Home
-// returns to today.
-std::optional<CalendarKey> KeyFor(WPARAM key, bool control)
+// returns to today. A key the model takes is the calendar's, and the dialog
+// manager leaves it alone (Enter would press the default button, Esc be
+// IDCANCEL); one it refuses goes on, so Esc in the month view closes the form.
+// Held down, Enter and Space must not pick again and again.
+struct KeyBinding {
+    WPARAM Key;
+    CalendarKey Plain;
+    CalendarKey WithControl;
+    bool Repeats;
+};
+
+constexpr KeyBinding KeyTable[] = {
+    // the key, what it does, with Ctrl, and whether it acts again while held
+    {VK_LEFT, CalendarKey::Left, CalendarKey::Left, true},
+    {VK_RIGHT, CalendarKey::Right, CalendarKey::Right, true},
+    {VK_UP, CalendarKey::Up, CalendarKey::ZoomOut, true},
+    {VK_DOWN, CalendarKey::Down, CalendarKey::ZoomIn, true},
+    {VK_PRIOR, CalendarKey::PageUp, CalendarKey::PageUpFar, true},
+    {VK_NEXT, CalendarKey::PageDown, CalendarKey::PageDownFar, true},
+    {VK_HOME, CalendarKey::Home, CalendarKey::Today, true},
+    {VK_END, CalendarKey::End, CalendarKey::End, true},
+    {VK_RETURN, CalendarKey::Enter, CalendarKey::Enter, false},
+    {VK_SPACE, CalendarKey::Space, CalendarKey::Space, false},
+    {VK_ESCAPE, CalendarKey::Escape, CalendarKey::Escape, true},
+};
+
+const KeyBinding* BindingOf(WPARAM key) noexcept
 {
-    switch (key) {
-    case VK_LEFT: return CalendarKey::Left;
-    case VK_RIGHT: return CalendarKey::Right;
-    case VK_UP: return control ? CalendarKey::ZoomOut : CalendarKey::Up;
-    case VK_DOWN: return control ? CalendarKey::ZoomIn : CalendarKey::Down;
-    case VK_PRIOR: return control ? CalendarKey::PageUpFar : CalendarKey::PageUp;
-    case VK_NEXT: return control ? CalendarKey::PageDownFar : CalendarKey::PageDown;
-    case VK_HOME: return control ? CalendarKey::Today : CalendarKey::Home;
-    case VK_END: return CalendarKey::End;
-    case VK_RETURN: return CalendarKey::Enter;
-    case VK_SPACE: return CalendarKey::Space;
-    case VK_ESCAPE: return CalendarKey::Escape;
-    default: return std::nullopt;
-    }
+    const auto found = std::ranges::find(KeyTable, key, &KeyBinding::Key);
+    return found == std::end(KeyTable) ? nullptr : found;
 }
 
-// Keys the dialog manager would otherwise take for itself: Enter for the
-// default button, Esc for IDCANCEL, and the paging keys some dialogs use.
-bool DialogTakes(WPARAM key)
+// What the key means to the model, with Ctrl as it is now, if the model takes it.
+std::optional<CalendarKey> TakenKey(const CalendarModel& model, WPARAM key)
 {
-    switch (key) {
-    case VK_RETURN:
-    case VK_SPACE:
-    case VK_ESCAPE:
-    case VK_PRIOR:
-    case VK_NEXT:
-    case VK_HOME:
-    case VK_END:
-        return true;
-    default:
-        return false;
-    }
+    const KeyBinding* binding = BindingOf(key);
+    if (!binding)
+        return std::nullopt;
+    const CalendarKey meant = GetKeyState(VK_CONTROL) < 0 ? binding->WithControl : binding->Plain;
+    if (!model.TakesKey(meant))
+        return std::nullopt;
+    return meant;
 }
 
 CalendarPoint PointOf(LPARAM lParam) { return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; }
@@ -147,11 +156,17 @@ void TCalendarView::CreateFonts()
     FFonts = CreateCalendarFonts(FFontHeights, Dpi());
 }
 
-void TCalendarView::LayOut()
+RECT TCalendarView::ClientRect() const noexcept
 {
     RECT client{};
     if (Handle())
         GetClientRect(Handle(), &client);
+    return client;
+}
+
+void TCalendarView::LayOut()
+{
+    const RECT client = ClientRect();
     const ScreenDc screen;
     FLayout = LayOutCalendar({client.left, client.top, client.right, client.bottom},
                              MeasureCalendarFonts(screen.get(), FFonts, Dpi()));
@@ -174,8 +189,7 @@ void TCalendarView::Paint(HDC dc, const RECT& bounds) const
 void TCalendarView::PaintWindow() const
 {
     const PaintScope paint(Handle());
-    RECT client{};
-    GetClientRect(Handle(), &client);
+    const RECT client = ClientRect();
     if (IsRectEmpty(&client))
         return;
     const UniqueMemoryDc buffer(CreateCompatibleDC(paint.get()));
@@ -200,6 +214,18 @@ void TCalendarView::FollowTheClock()
         return false;
     });
     SetTimer(Handle(), MidnightTimer, MillisecondsToMidnight(now), nullptr);
+}
+
+// Whether the message moved the clock on, and if so, whether that is all it
+// says: a resume is news for DefWindowProcW too.
+bool TCalendarView::ClockMessage(UINT message, WPARAM wParam)
+{
+    const bool resumed =
+        message == WM_POWERBROADCAST && (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND);
+    const bool moved = resumed || message == WM_TIMECHANGE || (message == WM_TIMER && wParam == MidnightTimer);
+    if (moved)
+        FollowTheClock();
+    return moved && !resumed;
 }
 
 CalendarHit TCalendarView::HitAt(LPARAM lParam) const
@@ -246,35 +272,42 @@ void TCalendarView::Wheel(int delta)
     });
 }
 
-void TCalendarView::TrackLeave()
+// Asks to hear when the mouse leaves, once per visit, so the hover mark goes with it.
+void TCalendarView::PointerMoved(LPARAM lParam)
 {
-    if (FTrackingLeave)
-        return;
-    TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
-    FTrackingLeave = TrackMouseEvent(&track) != FALSE;
+    if (!FTrackingLeave) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
+        FTrackingLeave = TrackMouseEvent(&track) != FALSE;
+    }
+    Pointer(&CalendarPointer::Move, lParam);
+}
+
+void TCalendarView::PointerLeft()
+{
+    FTrackingLeave = false;
+    FPointer.Leave();
+    Refresh();
 }
 
 bool TCalendarView::PressKey(WPARAM key, LPARAM flags)
 {
-    const std::optional<CalendarKey> calendarKey = KeyFor(key, GetKeyState(VK_CONTROL) < 0);
-    if (!calendarKey || !FModel.TakesKey(*calendarKey))
+    const std::optional<CalendarKey> taken = TakenKey(FModel, key);
+    if (!taken)
         return false;
-    // Holding Enter or Space down must not pick again and again.
     const bool repeated = (flags & (1 << 30)) != 0;
-    if (repeated && (calendarKey == CalendarKey::Enter || calendarKey == CalendarKey::Space))
-        return true;
-    Change([&] { return FModel.PressKey(*calendarKey); });
+    if (!repeated || BindingOf(key)->Repeats)
+        Change([&] { return FModel.PressKey(*taken); });
     return true;
 }
 
-// A key the model leaves alone goes on to the dialog manager: Esc in the
-// month view becomes its IDCANCEL, which closes the form.
-bool TCalendarView::TakesFromDialog(const MSG* message) const
+// The arrows and typed characters are always the calendar's, any other key
+// of the table while the model takes it.
+LRESULT TCalendarView::DialogCode(const MSG* message) const
 {
-    if (!message || (message->message != WM_KEYDOWN && message->message != WM_KEYUP) || !DialogTakes(message->wParam))
-        return false;
-    const std::optional<CalendarKey> key = KeyFor(message->wParam, GetKeyState(VK_CONTROL) < 0);
-    return key && FModel.TakesKey(*key);
+    const LRESULT always = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (!message || (message->message != WM_KEYDOWN && message->message != WM_KEYUP))
+        return always;
+    return TakenKey(FModel, message->wParam) ? always | DLGC_WANTMESSAGE : always;
 }
 
 // Typed digits and letters move the focus as the arrow keys do. A number or
@@ -298,9 +331,14 @@ bool TCalendarView::Type(wchar_t character)
     return true;
 }
 
-LRESULT TCalendarView::ServeAccessible(WPARAM flags)
+// Only the client area is ours to serve; the system serves the rest. The id
+// arrives sign-extended on 64-bit Windows, so it is compared as a DWORD.
+bool TCalendarView::ServeAccessible(WPARAM flags, LPARAM objectId, LRESULT& result)
 {
-    return FAccessible.Serve(flags);
+    if (static_cast<DWORD>(objectId) != static_cast<DWORD>(OBJID_CLIENT))
+        return false;
+    result = FAccessible.Serve(flags);
+    return true;
 }
 
 void TCalendarView::PressLater(LONG child)
@@ -328,6 +366,8 @@ void TCalendarView::FocusPart(CalendarHit part)
         SetFocus(Handle());
 }
 
+// One row a message: what it does here, and whether that is all (true) or
+// DefWindowProcW hears it too.
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
     result = 0;
@@ -338,99 +378,35 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
         return true;
     }
     switch (message) {
-    case WM_PAINT:
-        PaintWindow();
-        return true;
-    case WM_PRINTCLIENT: {
-        RECT client{};
-        GetClientRect(Handle(), &client);
-        Paint(reinterpret_cast<HDC>(wParam), client);
-        return true;
-    }
-    case WM_ERASEBKGND:
-        result = 1;
-        return true;
-    case WM_SIZE:
-        LayOut();
-        Refresh();
-        return true;
-    case WM_SYSCOLORCHANGE:
-        Refresh();
-        return true;
-    case WM_SETTINGCHANGE:
-        LoadNames();
-        Refresh();
-        return false;
+    case WM_PAINT: PaintWindow(); return true;
+    case WM_PRINTCLIENT: Paint(reinterpret_cast<HDC>(wParam), ClientRect()); return true;
+    case WM_ERASEBKGND: result = 1; return true;
+    case WM_SIZE: LayOut(); Refresh(); return true;
+    case WM_SYSCOLORCHANGE: Refresh(); return true;
+    case WM_SETTINGCHANGE: LoadNames(); Refresh(); return false;
 
-    case WM_LBUTTONDOWN:
-        PointerPressed(&CalendarPointer::Down, lParam);
-        return true;
-    case WM_LBUTTONDBLCLK:
-        PointerPressed(&CalendarPointer::DoubleClick, lParam);
-        return true;
-    case WM_MOUSEMOVE:
-        TrackLeave();
-        Pointer(&CalendarPointer::Move, lParam);
-        return true;
-    case WM_LBUTTONUP:
-        PointerReleased(lParam);
-        return true;
-    case WM_MOUSELEAVE:
-        FTrackingLeave = false;
-        FPointer.Leave();
-        Refresh();
-        return true;
-    case WM_CAPTURECHANGED:
-        FPointer.Cancel();
-        Refresh();
-        return true;
-    case WM_MOUSEWHEEL:
-        Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
-        return true;
-    case WM_KEYDOWN:
-        return PressKey(wParam, lParam);
-    case WM_CHAR:
-        // Numpad digits arrive here as 0 to 9 too, once the system translated them.
-        return Type(static_cast<wchar_t>(wParam));
-    case WM_GETDLGCODE:
-        result = DLGC_WANTARROWS | DLGC_WANTCHARS;
-        if (TakesFromDialog(reinterpret_cast<const MSG*>(lParam)))
-            result |= DLGC_WANTMESSAGE;
-        return true;
-    case WM_SETFOCUS:
-        Refresh();
-        AnnounceCalendarFocus(Handle(), FModel);
-        return true;
-    case WM_KILLFOCUS:
-        Refresh();
-        return true;
+    case WM_LBUTTONDOWN: PointerPressed(&CalendarPointer::Down, lParam); return true;
+    case WM_LBUTTONDBLCLK: PointerPressed(&CalendarPointer::DoubleClick, lParam); return true;
+    case WM_MOUSEMOVE: PointerMoved(lParam); return true;
+    case WM_LBUTTONUP: PointerReleased(lParam); return true;
+    case WM_MOUSELEAVE: PointerLeft(); return true;
+    case WM_CAPTURECHANGED: FPointer.Cancel(); Refresh(); return true;
+    case WM_MOUSEWHEEL: Wheel(GET_WHEEL_DELTA_WPARAM(wParam)); return true;
+
+    case WM_KEYDOWN: return PressKey(wParam, lParam);
+    // Numpad digits arrive here as 0 to 9 too, once the system translated them.
+    case WM_CHAR: return Type(static_cast<wchar_t>(wParam));
+    case WM_GETDLGCODE: result = DialogCode(reinterpret_cast<const MSG*>(lParam)); return true;
+    case WM_SETFOCUS: Refresh(); AnnounceCalendarFocus(Handle(), FModel); return true;
+    case WM_KILLFOCUS: Refresh(); return true;
 
     case WM_TIMER:
-        if (wParam != MidnightTimer)
-            return false;
-        FollowTheClock();
-        return true;
     case WM_TIMECHANGE:
-        FollowTheClock();
-        return true;
-    case WM_POWERBROADCAST:
-        if (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND)
-            FollowTheClock();
-        return false;
+    case WM_POWERBROADCAST: return ClockMessage(message, wParam);
 
-    case WM_GETOBJECT:
-        // Compared as a DWORD: the id arrives sign-extended on 64-bit Windows.
-        if (static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT))
-            return false;
-        result = ServeAccessible(wParam);
-        return true;
-    case PressPartMessage:
-        PressPosted(static_cast<LONG>(wParam));
-        return true;
-    case WM_DESTROY:
-        FAccessible.Disconnect();
-        return false;
-    default:
-        return false;
+    case WM_GETOBJECT: return ServeAccessible(wParam, lParam, result);
+    case PressPartMessage: PressPosted(static_cast<LONG>(wParam)); return true;
+    case WM_DESTROY: FAccessible.Disconnect(); return false;
+    default: return false;
     }
 }

@@ -59,6 +59,7 @@ private:
     // WM_PAINT (through a buffer) and WM_PRINTCLIENT both come here.
     void Paint(HDC dc, const RECT& bounds) const;
     void PaintWindow() const;
+    RECT ClientRect() const noexcept;
     void LoadNames();
     void CreateFonts();
     void LayOut();
@@ -66,16 +67,18 @@ private:
     template <typename Step>
     void Change(Step step);
     void FollowTheClock();
+    bool ClockMessage(UINT message, WPARAM wParam);
     CalendarHit HitAt(LPARAM lParam) const;
     void Pointer(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
     void PointerPressed(void (CalendarPointer::*step)(CalendarHit), LPARAM lParam);
     void PointerReleased(LPARAM lParam);
+    void PointerMoved(LPARAM lParam);
+    void PointerLeft();
     void Wheel(int delta);
-    void TrackLeave();
     bool PressKey(WPARAM key, LPARAM flags);
-    bool TakesFromDialog(const MSG* message) const;
+    LRESULT DialogCode(const MSG* message) const;
     bool Type(wchar_t character);
-    LRESULT ServeAccessible(WPARAM flags);
+    bool ServeAccessible(WPARAM flags, LPARAM objectId, LRESULT& result);
     void PressPosted(LONG child);
 
     const CalendarModel& Model() const noexcept override { return FModel; }
