@@ -7,7 +7,6 @@
 #include <commctrl.h>
 
 #include <iterator>
-#include <utility>
 
 namespace {
 
@@ -37,22 +36,14 @@ TRadioButton::TRadioButton(HWND parent, int controlId, const RECT& designBounds,
     // and with the arrows inside the group.
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON | (startsGroup ? WS_TABSTOP | WS_GROUP : 0);
     const Placement at = Placed();
-    FHandle = CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width, at.Height,
-                              parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
-                              GetModuleHandleW(nullptr), nullptr);
-    if (!FHandle)
+    FWindow.reset(CreateWindowExW(0, WC_BUTTONW, WideFromUtf8(caption).c_str(), style, at.X, at.Y, at.Width,
+                                  at.Height, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(controlId)),
+                                  GetModuleHandleW(nullptr), nullptr));
+    if (!FWindow)
         RaiseLastOSError("CreateWindowExW");
-    if (!SetWindowSubclass(FHandle, &Tracked, 0, reinterpret_cast<DWORD_PTR>(this))) {
-        DestroyWindow(std::exchange(FHandle, nullptr));
+    if (!SetWindowSubclass(Handle(), &Tracked, 0, reinterpret_cast<DWORD_PTR>(this)))
         throw Exception("SetWindowSubclass failed");
-    }
     TakeParentFont(Handle(), FALSE);
-}
-
-TRadioButton::~TRadioButton()
-{
-    if (FHandle)
-        DestroyWindow(FHandle);
 }
 
 LRESULT CALLBACK TRadioButton::Tracked(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
@@ -60,7 +51,7 @@ LRESULT CALLBACK TRadioButton::Tracked(HWND window, UINT message, WPARAM wParam,
 {
     if (message == WM_NCDESTROY) {
         RemoveWindowSubclass(window, &Tracked, 0);
-        reinterpret_cast<TRadioButton*>(self)->FHandle = nullptr;
+        reinterpret_cast<TRadioButton*>(self)->FWindow.release();
     }
     return DefSubclassProc(window, message, wParam, lParam);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/ChildControl.h"
+#include "toolkit/UniqueWindow.h"
 
 #include <string_view>
 
@@ -12,9 +13,7 @@ public:
     // button of a group is its tab stop; it takes the parent's font.
     TRadioButton(HWND parent, int controlId, const RECT& designBounds, std::string_view caption,
                  bool startsGroup = false);
-    ~TRadioButton();
-
-    HWND Handle() const noexcept override { return FHandle; }
+    HWND Handle() const noexcept override { return FWindow.get(); }
 
     bool GetChecked() const noexcept;
     void SetChecked(bool checked) noexcept;
@@ -27,5 +26,5 @@ private:
     static LRESULT CALLBACK Tracked(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                     DWORD_PTR self) noexcept;
 
-    HWND FHandle = nullptr;
+    UniqueWindow FWindow;
 };

@@ -23,21 +23,18 @@ void HandleCallbackException() noexcept
         callbackErrorHandler();
 }
 
+// The derived part is gone: the window's last messages go to DefWindowProcW.
 TWinControl::~TWinControl()
 {
-    if (!FHandle)
-        return;
-    // The derived part is gone: its messages go to DefWindowProcW now.
-    SetWindowLongPtrW(FHandle, GWLP_USERDATA, 0);
-    DestroyWindow(std::exchange(FHandle, nullptr));
+    if (FWindow)
+        SetWindowLongPtrW(FWindow.get(), GWLP_USERDATA, 0);
 }
 
-// The handle is cleared at WM_NCDESTROY, however the window went (with its
-// parent, say), so it never names a window that is gone.
+// The owner is released at WM_NCDESTROY, however the window went (with its
+// parent, say), and is empty by the time reset() is through.
 void TWinControl::DestroyHandle() noexcept
 {
-    if (FHandle)
-        DestroyWindow(FHandle);
+    FWindow.reset();
 }
 
 void TWinControl::CreateHandle(const wchar_t* className, const WNDCLASSEXW& classTemplate, DWORD exStyle,
@@ -64,13 +61,13 @@ LRESULT CALLBACK TWinControl::WindowProc(HWND window, UINT message, WPARAM wPara
 {
     if (message == WM_NCCREATE) {
         auto* self = static_cast<TWinControl*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->FHandle = window;
+        self->FWindow.reset(window);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
     }
     auto* self = reinterpret_cast<TWinControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY && self) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        self->FHandle = nullptr;
+        self->FWindow.release();
         self = nullptr;
     }
     if (self) {

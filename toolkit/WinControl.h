@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/UniqueWindow.h"
+
 #include <windows.h>
 
 // Base of every window class of our own. The one window procedure finds the
@@ -13,7 +15,7 @@ public:
     TWinControl& operator=(const TWinControl&) = delete;
     virtual ~TWinControl();
 
-    HWND Handle() const noexcept { return FHandle; }
+    HWND Handle() const noexcept { return FWindow.get(); }
 
 protected:
     // Registers the class on first use (with this procedure) and creates the
@@ -33,7 +35,7 @@ protected:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND FHandle = nullptr;
+    UniqueWindow FWindow;
 };
 
 // What a Win32 callback boundary does with the exception in flight; called

@@ -370,7 +370,6 @@ void TCalendarView::FocusPart(CalendarHit part)
 // DefWindowProcW hears it too.
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)
 {
-    result = 0;
     // Input queued before a box disabled the window must not act behind it.
     if (IsInput(message) && !TakesInput(Handle())) {
         if (GetCapture() == Handle())
