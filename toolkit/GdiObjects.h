@@ -1,6 +1,8 @@
 #pragma once
 
-#include "platform/win32/UniqueHandle.h"
+#include "platform/UniqueHandle.h"
+
+#include <windows.h>
 
 // Owners of GDI objects and memory device contexts.
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Exceptions.h"
-#include "platform/win32/UniqueHandle.h"
+#include "platform/UniqueHandle.h"
 
 #include <windows.h>
 
