@@ -46,7 +46,9 @@ using AccessiblePtr = std::unique_ptr<IAccessible, ReleaseCom>;
 // object from its window, and the calendar's WinEvents.
 class ScreenReader {
 public:
-    explicit ScreenReader(HWND calendar) : FEvents(calendar)
+    // Hears the events from a reorder to a name change, or on to lastEvent.
+    explicit ScreenReader(HWND calendar, DWORD lastEvent = EVENT_OBJECT_NAMECHANGE)
+        : FEvents(calendar, EVENT_OBJECT_REORDER, lastEvent)
     {
         IAccessible* object = nullptr;
         FResult = AccessibleObjectFromWindow(calendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
@@ -384,6 +386,28 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
     ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
     EXPECT_EQ(Run().ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
+}
+
+// A click on another day whose pick cannot be written still moves the
+// selection: the calendar's value reads the new day, and a screen reader is
+// told so while the failure box is open.
+TEST_F(ScreenReaderActions, AFailedPickThatMovesTheSelectionTellsTheNewValue)
+{
+    std::filesystem::create_directory(Run().PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(Window().Calendar(), EVENT_OBJECT_VALUECHANGE);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_TRUE(reader.Hooked());
+    const CalendarDay other = DayThisMonth(Run().Today().day() < day{15} ? 20 : 6);
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    reader.Forget();
+    ASSERT_NO_FATAL_FAILURE(Input().ClickDay(other));
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Boxes().WaitForOne(box));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), other);
+    EXPECT_EQ(reader.Text(&IAccessible::get_accValue, CHILDID_SELF), SystemDate(DateOf(other), DATE_LONGDATE));
+    EXPECT_TRUE(reader.WaitForEvent(EVENT_OBJECT_VALUECHANGE, CHILDID_SELF));
+    ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
 }
 
 // Where a screen reader steps, up and down as the parts stand on screen, and
