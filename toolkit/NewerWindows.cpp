@@ -2,6 +2,8 @@
 
 #include "toolkit/GdiScope.h"
 
+#include <delayimp.h>
+
 #include <string>
 
 namespace {
@@ -15,7 +17,9 @@ void LookUp(Function& function, HMODULE module, const char* name) noexcept
 }
 
 // LOAD_LIBRARY_SEARCH_SYSTEM32 is understood wherever SetDefaultDllDirectories
-// exists; elsewhere only a full path keeps the search away from other folders.
+// exists; elsewhere only a full path keeps the search away from other folders,
+// and the altered search path looks for the DLL's own imports beside it, in
+// the system folder, rather than beside the exe.
 HMODULE LoadFromSystem(const wchar_t* name, bool searchFlagsKnown) noexcept
 {
     if (searchFlagsKnown)
@@ -32,7 +36,7 @@ HMODULE LoadFromSystem(const wchar_t* name, bool searchFlagsKnown) noexcept
             }
             path.resize(length);
         }
-        return LoadLibraryW((path + L"\\" + name).c_str());
+        return LoadLibraryExW((path + L"\\" + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
     } catch (...) {
         return nullptr;
     }
@@ -121,3 +125,29 @@ HMODULE LoadSystemLibrary(const wchar_t* name) noexcept
 {
     return LoadFromSystem(name, NewerWindows().SetDefaultDllDirectories != nullptr);
 }
+
+namespace {
+
+// The delay-load helper asks here before it loads a DLL by its bare name,
+// which a Windows 7 without SetDefaultDllDirectories looks for beside the exe
+// first; what this returns is the DLL it uses. A DLL the system folder lacks
+// is left to the helper.
+FARPROC WINAPI LoadDelayedFromSystem(unsigned notification, PDelayLoadInfo info) noexcept
+{
+    if (notification != dliNotePreLoadLibrary || !info || !info->szDll)
+        return nullptr;
+    // A DLL's name in the import table is ASCII.
+    wchar_t name[MAX_PATH] = {};
+    for (size_t i = 0; info->szDll[i]; ++i) {
+        if (i + 1 == std::size(name) || static_cast<unsigned char>(info->szDll[i]) > 0x7F)
+            return nullptr;
+        name[i] = static_cast<wchar_t>(info->szDll[i]);
+    }
+    return reinterpret_cast<FARPROC>(LoadSystemLibrary(name));
+}
+
+}
+
+// The helper's hook (C linkage, as delayimp.h declares it), which every
+// program linked with this layer gets.
+PfnDliHook __pfnDliNotifyHook2 = LoadDelayedFromSystem;

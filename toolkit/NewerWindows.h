@@ -34,8 +34,13 @@ bool AdjustWindowRectToDpi(RECT& client, DWORD style, DWORD exStyle, UINT dpi) n
 int SystemMetricAtDpi(int index, UINT dpi) noexcept;
 
 // From here on, DLLs that load at run time come from the system directory
-// only, never from beside the exe or the working directory.
+// only, never from beside the exe or the working directory. Without
+// SetDefaultDllDirectories (Windows 7 without KB2533623) the search still
+// begins beside the exe, so whatever the program loads itself goes through
+// LoadSystemLibrary, the delay-loaded DLLs included: the delay-load helper's
+// hook, which this layer defines, loads each of them that way.
 void LoadLibrariesFromSystemOnly() noexcept;
 
 // A DLL of the system directory, loaded from there whatever the search order.
+// The one way the program loads a DLL of its own accord.
 HMODULE LoadSystemLibrary(const wchar_t* name) noexcept;
