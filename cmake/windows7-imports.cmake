@@ -52,7 +52,8 @@ allow(user32.dll XP
   AdjustWindowRectEx BeginPaint CharLowerBuffW CreateWindowExW DefWindowProcW DestroyWindow DispatchMessageW
   DrawTextW EndPaint FillRect FrameRect GetCapture GetClassInfoExW GetClassNameW GetClientRect GetDC
   GetDoubleClickTime GetFocus GetKeyState GetMessageTime GetMessageW GetNextDlgTabItem GetParent GetSysColor
-  GetSysColorBrush GetSystemMetrics GetWindow GetWindowLongPtrW GetWindowLongW InflateRect InvalidateRect IsChild
+  GetProcessWindowStation GetSysColorBrush GetSystemMetrics GetUserObjectInformationW GetWindow GetWindowLongPtrW
+  GetWindowLongW InflateRect InvalidateRect IsChild
   IsDialogMessageW IsIconic IsRectEmpty IsWindowEnabled IsWindowVisible IsZoomed LoadCursorW LoadImageW
   MapWindowPoints MessageBeep MessageBoxW MonitorFromWindow NotifyWinEvent PostMessageW PostQuitMessage PtInRect
   RegisterClassExW ReleaseCapture ReleaseDC ScreenToClient SendMessageW SetCapture SetFocus SetTimer

@@ -20,3 +20,18 @@ int FirstShowCommand(DWORD startupFlags, WORD showWindow) noexcept
         return SW_SHOWNORMAL;
     }
 }
+
+bool StationIsSeen(std::optional<DWORD> stationFlags) noexcept
+{
+    // Flags that cannot be read say nothing: the window shows, as it always did.
+    return !stationFlags || (*stationFlags & WSF_VISIBLE);
+}
+
+std::optional<DWORD> ProcessStationFlags() noexcept
+{
+    USEROBJECTFLAGS flags{};
+    DWORD needed = 0;
+    if (!GetUserObjectInformationW(GetProcessWindowStation(), UOI_FLAGS, &flags, sizeof flags, &needed))
+        return std::nullopt;
+    return flags.dwFlags;
+}

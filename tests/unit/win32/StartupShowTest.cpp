@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 // Every state a starting program can ask for, and values no Windows defines.
@@ -35,4 +36,24 @@ TEST(StartupShow, EveryStartStateGivesAWindowThatCanBeUsed)
         // Without the flag the field means nothing, whatever it holds.
         EXPECT_EQ(FirstShowCommand(0, c.Asked), SW_SHOWNORMAL) << "field " << c.Asked << " without the flag";
     }
+}
+
+// Only the window station a person sees shows the window; flags that cannot
+// be read keep the window, since a picker that ends unseen for a failed query
+// would fail everyone.
+TEST(StartupShow, OnlyAStationSomeoneSeesShowsTheWindow)
+{
+    struct Case {
+        std::optional<DWORD> Flags;
+        bool Seen;
+    };
+    const Case cases[] = {
+        {WSF_VISIBLE, true},
+        {0, false},
+        {std::nullopt, true},
+        {~DWORD{WSF_VISIBLE}, false},
+        {~DWORD{0}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StationIsSeen(c.Flags), c.Seen) << "flags " << (c.Flags ? std::to_string(*c.Flags) : "unread");
 }
