@@ -30,8 +30,8 @@ endfunction()
 allow(kernel32.dll XP
   CloseHandle CreateEventA CreateFileW CreateMutexW CreateSemaphoreA DeleteCriticalSection DeleteFileW
   DuplicateHandle EnterCriticalSection FindClose FindFirstFileExW FindNextFileW FindResourceExW FlushFileBuffers
-  FoldStringW FormatMessageW FreeLibrary GetComputerNameW GetCurrentProcess GetCurrentProcessId GetCurrentThread
-  GetCurrentThreadId GetExitCodeProcess GetFileAttributesW GetFileInformationByHandle GetFullPathNameW
+  FoldStringW FormatMessageW FreeLibrary GetComputerNameExW GetComputerNameW GetCurrentProcess GetCurrentProcessId
+  GetCurrentThread GetCurrentThreadId GetExitCodeProcess GetFileAttributesW GetFileInformationByHandle GetFullPathNameW
   GetHandleInformation GetLastError GetLocalTime GetLongPathNameW GetModuleFileNameW GetModuleHandleW GetProcAddress
   GetProcessAffinityMask GetProcessTimes GetStartupInfoW GetSystemDirectoryW GetSystemTimeAsFileTime
   GetThreadContext GetThreadPriority GetUserDefaultUILanguage InitializeCriticalSection IsDBCSLeadByteEx
@@ -47,7 +47,8 @@ allow(kernel32.dll XP
   AddVectoredExceptionHandler RemoveVectoredExceptionHandler RtlCaptureContext RtlLookupFunctionEntry RtlUnwindEx
   RtlVirtualUnwind __C_specific_handler)
 allow(kernel32.dll Vista
-  CompareStringOrdinal GetCalendarInfoEx GetFinalPathNameByHandleW GetLocaleInfoEx GetTickCount64 LCMapStringEx)
+  CompareStringOrdinal GetCalendarInfoEx GetFileInformationByHandleEx GetFinalPathNameByHandleW GetLocaleInfoEx
+  GetTickCount64 LCMapStringEx SetFileInformationByHandle)
 allow(user32.dll XP
   AdjustWindowRectEx BeginPaint CharLowerBuffW CreateWindowExW DefWindowProcW DestroyWindow DispatchMessageW
   DrawTextW EndPaint FillRect FrameRect GetCapture GetClassInfoExW GetClassNameW GetClientRect GetDC
