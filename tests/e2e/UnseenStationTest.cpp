@@ -2,7 +2,7 @@
 // logged on or not, a service): a window station of its own, which has no
 // WSF_VISIBLE, as a non-interactive one has none.
 #include "platform/win32/UniqueHandle.h"
-#include "tests/e2e/PickerFixture.h"
+#include "tests/e2e/PickerRun.h"
 #include "tests/e2e/TestFolder.h"
 
 #include <windows.h>
