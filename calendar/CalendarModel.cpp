@@ -2,6 +2,85 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+
+namespace {
+
+// What a key does: moves the focus by cells (a day, a month or a year, as the
+// view shows), rows, periods of the view or of the next larger one, or to the
+// period's first or last cell; zooms; returns to today; picks. A key left to
+// the window is one the model does not take.
+enum class KeyAction {
+    Nothing, Cells, Rows, Periods, LargerPeriods, First, Last, ZoomOut, ZoomIn, Today, Pick, LeftToWindow
+};
+
+// What each key does in the month view and in the year and decade views. By
+// is a move's direction.
+struct KeyMeaning {
+    CalendarKey Key;
+    KeyAction InMonth;
+    KeyAction Wider;
+    int By = 0;
+};
+
+constexpr KeyMeaning KeyMeanings[] = {
+    {CalendarKey::Left, KeyAction::Cells, KeyAction::Cells, -1},
+    {CalendarKey::Right, KeyAction::Cells, KeyAction::Cells, 1},
+    {CalendarKey::Up, KeyAction::Rows, KeyAction::Rows, -1},
+    {CalendarKey::Down, KeyAction::Rows, KeyAction::Rows, 1},
+    {CalendarKey::PageUp, KeyAction::Periods, KeyAction::Periods, -1},
+    {CalendarKey::PageDown, KeyAction::Periods, KeyAction::Periods, 1},
+    {CalendarKey::PageUpFar, KeyAction::LargerPeriods, KeyAction::LargerPeriods, -1},
+    {CalendarKey::PageDownFar, KeyAction::LargerPeriods, KeyAction::LargerPeriods, 1},
+    {CalendarKey::Home, KeyAction::First, KeyAction::First},
+    {CalendarKey::End, KeyAction::Last, KeyAction::Last},
+    {CalendarKey::Enter, KeyAction::Pick, KeyAction::ZoomIn},
+    {CalendarKey::Space, KeyAction::Pick, KeyAction::ZoomIn},
+    {CalendarKey::ZoomOut, KeyAction::ZoomOut, KeyAction::ZoomOut},
+    {CalendarKey::ZoomIn, KeyAction::Nothing, KeyAction::ZoomIn},
+    {CalendarKey::Today, KeyAction::Today, KeyAction::Today},
+    {CalendarKey::Escape, KeyAction::LeftToWindow, KeyAction::ZoomIn},
+};
+
+constexpr bool InKeyOrder()
+{
+    for (std::size_t i = 0; i < std::size(KeyMeanings); ++i)
+        if (KeyMeanings[i].Key != static_cast<CalendarKey>(i))
+            return false;
+    return std::size(KeyMeanings) == static_cast<std::size_t>(CalendarKey::Escape) + 1;
+}
+static_assert(InKeyOrder(), "one row per key, in the order of CalendarKey");
+
+const KeyMeaning& MeaningOf(CalendarKey key) { return KeyMeanings[static_cast<std::size_t>(key)]; }
+
+KeyAction ActionOf(CalendarKey key, CalendarMode mode)
+{
+    return mode == CalendarMode::Month ? MeaningOf(key).InMonth : MeaningOf(key).Wider;
+}
+
+// Where the focused day, month or year stands in the period shown, which
+// holds Count of them; Home and End reach the period's own first and last,
+// not its neighbours'.
+struct PlaceInPeriod {
+    int Index;
+    int Count;
+};
+
+PlaceInPeriod PlaceOf(const CalendarPage& page)
+{
+    const DecodedDate focused = DecodeDate(page.Focused);
+    switch (page.Mode) {
+    case CalendarMode::Month:
+        return {static_cast<int>(focused.Day) - 1, static_cast<int>(DaysInMonth(focused.Year, focused.Month))};
+    case CalendarMode::Year:
+        return {static_cast<int>(focused.Month) - 1, 12};
+    case CalendarMode::Decade:
+        break;
+    }
+    return {focused.Year - page.DecadeStart(), 10};
+}
+
+}
 
 CalendarModel::CalendarModel(TDateTime today)
     : FPage{CalendarMode::Month, ClampToCalendarRange(today)}, FToday(std::trunc(today))
@@ -69,6 +148,24 @@ void CalendarModel::ShiftYears(int years)
     FPage.Focused = EncodeDate(year, from.Month, std::min(from.Day, DaysInMonth(year, from.Month)));
 }
 
+// A cell is a day, a month or a year, as the view shows.
+void CalendarModel::MoveCells(int cells)
+{
+    switch (Mode()) {
+    case CalendarMode::Month: FPage.Focused = ClampToCalendarRange(Focused() + cells); break;
+    case CalendarMode::Year: ShiftMonths(cells); break;
+    case CalendarMode::Decade: ShiftYears(cells); break;
+    }
+}
+
+void CalendarModel::MovePeriods(int periods)
+{
+    if (Mode() == CalendarMode::Decade)
+        ShiftYears(periods * 10);
+    else
+        ShiftMonths(periods * MonthsPerPeriod(Mode()));
+}
+
 void CalendarModel::ZoomIn(int cell)
 {
     if (Mode() == CalendarMode::Year) {
@@ -133,69 +230,26 @@ bool CalendarModel::SetToday(TDateTime today)
     return true;
 }
 
-bool CalendarModel::TakesKey(CalendarKey key) const
-{
-    return key != CalendarKey::Escape || Mode() != CalendarMode::Month;
-}
+bool CalendarModel::TakesKey(CalendarKey key) const { return ActionOf(key, Mode()) != KeyAction::LeftToWindow; }
 
 bool CalendarModel::PressKey(CalendarKey key)
 {
-    if (key == CalendarKey::Today) {
-        GoTo(FToday);
-        return false;
-    }
-    if (Mode() == CalendarMode::Month) {
-        const DecodedDate focused = DecodeDate(Focused());
-        switch (key) {
-        case CalendarKey::Left: FPage.Focused = ClampToCalendarRange(Focused() - 1); break;
-        case CalendarKey::Right: FPage.Focused = ClampToCalendarRange(Focused() + 1); break;
-        case CalendarKey::Up: FPage.Focused = ClampToCalendarRange(Focused() - 7); break;
-        case CalendarKey::Down: FPage.Focused = ClampToCalendarRange(Focused() + 7); break;
-        case CalendarKey::PageUp: ShiftMonths(-1); break;
-        case CalendarKey::PageDown: ShiftMonths(1); break;
-        case CalendarKey::PageUpFar: ShiftMonths(-12); break;
-        case CalendarKey::PageDownFar: ShiftMonths(12); break;
-        case CalendarKey::ZoomOut: ZoomOut(); break;
-        case CalendarKey::ZoomIn:
-        case CalendarKey::Escape:
-        case CalendarKey::Today: break;
-        case CalendarKey::Home: FPage.Focused = EncodeDate(focused.Year, focused.Month, 1); break;
-        case CalendarKey::End:
-            FPage.Focused = EncodeDate(focused.Year, focused.Month, DaysInMonth(focused.Year, focused.Month));
-            break;
-        case CalendarKey::Enter:
-        case CalendarKey::Space:
-            Pick(Focused());
-            return true;
-        }
-        return false;
-    }
-
-    // In the year and decade views a cell is a month or a year; Home and End
-    // reach the first and last cell of the period itself, not its neighbours.
-    const bool years = Mode() == CalendarMode::Decade;
-    const auto move = [&](int cells) { years ? ShiftYears(cells) : ShiftMonths(cells); };
-    const int period = years ? 10 : 12;
-    const int firstYear = DecodeDate(CalendarFirstDay).Year;
-    const int toFirst = years ? std::max(DecadeStart(), firstYear) - Year() : 1 - static_cast<int>(Month());
-    const int toLast = years ? DecadeStart() + 9 - Year() : 12 - static_cast<int>(Month());
-    switch (key) {
-    case CalendarKey::Left: move(-1); break;
-    case CalendarKey::Right: move(1); break;
-    case CalendarKey::Up: move(-GridOf(Mode()).Columns); break;
-    case CalendarKey::Down: move(GridOf(Mode()).Columns); break;
-    case CalendarKey::PageUp: move(-period); break;
-    case CalendarKey::PageDown: move(period); break;
-    case CalendarKey::PageUpFar: move(-10 * period); break;
-    case CalendarKey::PageDownFar: move(10 * period); break;
-    case CalendarKey::ZoomOut: ZoomOut(); break;
-    case CalendarKey::Home: move(toFirst); break;
-    case CalendarKey::End: move(toLast); break;
-    case CalendarKey::Today: break;
-    case CalendarKey::Enter:
-    case CalendarKey::Space:
-    case CalendarKey::ZoomIn:
-    case CalendarKey::Escape: ZoomIn(FocusedCell()); break;
+    const int by = MeaningOf(key).By;
+    const PlaceInPeriod place = PlaceOf(FPage);
+    switch (ActionOf(key, Mode())) {
+    case KeyAction::Cells: MoveCells(by); break;
+    case KeyAction::Rows: MoveCells(by * GridOf(Mode()).Columns); break;
+    case KeyAction::Periods: MovePeriods(by); break;
+    // The next larger period: a year of months, a decade of years, a century of decades.
+    case KeyAction::LargerPeriods: MovePeriods(by * (Mode() == CalendarMode::Month ? 12 : 10)); break;
+    case KeyAction::First: MoveCells(-place.Index); break;
+    case KeyAction::Last: MoveCells(place.Count - 1 - place.Index); break;
+    case KeyAction::ZoomOut: ZoomOut(); break;
+    case KeyAction::ZoomIn: ZoomIn(FocusedCell()); break;
+    case KeyAction::Today: GoTo(FToday); break;
+    case KeyAction::Pick: Pick(Focused()); return true;
+    case KeyAction::Nothing:
+    case KeyAction::LeftToWindow: break;
     }
     return false;
 }

@@ -83,6 +83,8 @@ public:
 
 private:
     void Pick(TDateTime day);
+    void MoveCells(int cells);
+    void MovePeriods(int periods);
     void ShiftMonths(int months);
     void ShiftYears(int years);
     void ZoomIn(int cell);

@@ -51,9 +51,8 @@ std::optional<std::string_view> SectionName(std::string_view line)
 {
     line = Trim(line);
     if (line.empty() || line.front() != '[') return std::nullopt;
-    const std::size_t close = line.find(']');
-    const std::string_view name = line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1);
-    return Trim(name);
+    // Without a closing bracket the name runs to the line's end: substr stops there.
+    return Trim(line.substr(1, line.find(']') - 1));
 }
 
 struct KeyLine {
@@ -121,8 +120,9 @@ std::string SetIniValue(std::string_view text, std::string_view section,
     std::string result(text);
     if (insertAt) {
         std::string added = keyLine + std::string(lineBreak);
-        // The section's last line may be the file's last, without a break.
-        if (*insertAt > 0 && text[*insertAt - 1] != '\n' && text[*insertAt - 1] != '\r')
+        // The section's last line may be the file's last, without a break;
+        // insertAt ends a line that is not blank, so it is never 0.
+        if (text[*insertAt - 1] != '\n' && text[*insertAt - 1] != '\r')
             added.insert(0, lineBreak);
         result.insert(*insertAt, added);
         return result;

@@ -131,6 +131,39 @@ TEST(CalendarNames, AnUnknownLocaleStillNamesTheDayWhole)
     EXPECT_NE(names.Title(model).find(L"2026"), std::wstring::npos);
 }
 
+// What a cell shows and holds, in every view; a blank cell after 9999 and a
+// cell beyond the grid show and hold nothing.
+TEST(CalendarNames, CellsShowTheirDayMonthOrYearAndBlankCellsNothing)
+{
+    CalendarNames names(L"en-US");
+    names.Load();
+    struct Case {
+        CalendarMode mode;
+        TDateTime focused;
+        int cell;
+        const wchar_t* text;
+        const wchar_t* name;
+    };
+    const Case cases[] = {
+        {CalendarMode::Month, D(2026, 10, 14), 0, L"27", L"Sunday, September 27, 2026"},
+        {CalendarMode::Month, D(9999, 12, 5), 33, L"31", L"Friday, December 31, 9999"},
+        {CalendarMode::Month, D(9999, 12, 5), 34, L"", L""},
+        {CalendarMode::Month, D(2026, 10, 14), 42, L"", L""},
+        {CalendarMode::Year, D(2026, 10, 14), 11, L"Dec", L"December 2026"},
+        {CalendarMode::Year, D(2026, 10, 14), 12, L"", L""},
+        {CalendarMode::Year, D(2026, 10, 14), -1, L"", L""},
+        {CalendarMode::Decade, D(9995, 6, 1), 10, L"9999", L"9999"},
+        {CalendarMode::Decade, D(9995, 6, 1), 11, L"", L""},
+    };
+    for (const Case& c : cases) {
+        CalendarModel model(c.focused);
+        while (model.Mode() != c.mode)
+            model.ZoomOut();
+        EXPECT_EQ(names.CellText(model, c.cell), c.text) << static_cast<int>(c.mode) << " cell " << c.cell;
+        EXPECT_EQ(names.CellName(model, c.cell), c.name) << static_cast<int>(c.mode) << " cell " << c.cell;
+    }
+}
+
 TEST(UiText, EachLanguageReadsItsOwnTableOrTheOneItFallsBackTo)
 {
     struct Case {
