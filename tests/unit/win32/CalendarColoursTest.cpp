@@ -2,6 +2,8 @@
 
 #include "calendar/Contrast.h"
 #include "calendar/win32/CalendarFocusMark.h"
+#include "toolkit/GdiObjects.h"
+#include "toolkit/GdiScope.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "tests/unit/win32/PaintedCalendar.h"
 #include "ui/PickerDesign.h"
@@ -44,31 +46,29 @@ private:
     bool FChanged = false;
 };
 
+RECT ClientOf(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return client;
+}
+
 // The control rendered into a bitmap, as WM_PRINTCLIENT draws it.
 class Rendering {
 public:
     explicit Rendering(HWND window)
+        : FBitmap(CreateCompatibleBitmap(FScreen.get(), ClientOf(window).right, ClientOf(window).bottom)),
+          FSelected(FDc.get(), FBitmap.get())
     {
-        RECT client{};
-        GetClientRect(window, &client);
-        FBitmap.reset(CreateCompatibleBitmap(FScreen, client.right, client.bottom));
-        FOld = SelectObject(FDc.get(), FBitmap.get());
         SendMessageW(window, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(FDc.get()), PRF_CLIENT);
-    }
-    Rendering(const Rendering&) = delete;
-    Rendering& operator=(const Rendering&) = delete;
-    ~Rendering()
-    {
-        SelectObject(FDc.get(), FOld);
-        ReleaseDC(nullptr, FScreen);
     }
     COLORREF At(int x, int y) const { return GetPixel(FDc.get(), x, y); }
 
 private:
-    HDC FScreen = GetDC(nullptr);
-    UniqueMemoryDc FDc{CreateCompatibleDC(FScreen)};
+    ScreenDc FScreen;
+    UniqueMemoryDc FDc{CreateCompatibleDC(FScreen.get())};
     UniqueBitmap FBitmap;
-    HGDIOBJ FOld = nullptr;
+    SelectedObject FSelected;
 };
 
 Colour ColourOf(COLORREF c) { return {GetRValue(c), GetGValue(c), GetBValue(c)}; }

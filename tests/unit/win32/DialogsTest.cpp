@@ -34,17 +34,20 @@ std::wstring BoxText(HWND box)
     return text;
 }
 
-// What the timers saw while the first box ran its loop.
-bool moreAsked = false;
-std::size_t mostBoxes = 0;
-int ticksAfterAsking = 0;
-HWND lastBox = nullptr;
-std::vector<std::wstring> shownTexts;
+// What the timers saw while the first box ran its loop; each case starts afresh.
+struct Seen {
+    bool MoreAsked = false;
+    std::size_t MostBoxes = 0;
+    int TicksAfterAsking = 0;
+    HWND LastBox = nullptr;
+    std::vector<std::wstring> Texts;
+};
+Seen seen;
 
 void CALLBACK AskForMoreBoxes(HWND, UINT, UINT_PTR timer, DWORD)
 {
     KillTimer(nullptr, timer);
-    moreAsked = true;
+    seen.MoreAsked = true;
     ShowErrorBox(L"second");
     ShowMessage("third");
 }
@@ -53,13 +56,13 @@ void CALLBACK AskForMoreBoxes(HWND, UINT, UINT_PTR timer, DWORD)
 void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
 {
     const std::vector<HWND> boxes = BoxesOfThisThread();
-    mostBoxes = std::max(mostBoxes, boxes.size());
+    seen.MostBoxes = std::max(seen.MostBoxes, boxes.size());
     for (const HWND box : boxes)
-        if (const std::wstring text = BoxText(box); box != lastBox || text != shownTexts.back()) {
-            lastBox = box;
-            shownTexts.push_back(text);
+        if (const std::wstring text = BoxText(box); box != seen.LastBox || text != seen.Texts.back()) {
+            seen.LastBox = box;
+            seen.Texts.push_back(text);
         }
-    if (moreAsked && ++ticksAfterAsking > 3)
+    if (seen.MoreAsked && ++seen.TicksAfterAsking > 3)
         for (const HWND box : boxes)
             PostMessageW(box, WM_COMMAND, IDOK, 0);
 }
@@ -70,6 +73,7 @@ void CALLBACK Watch(HWND, UINT, UINT_PTR, DWORD)
 // OK would enable the window while the first is still open, nor go unseen.
 TEST(Dialogs, BoxesAskedForWhileAnotherIsOpenShowInTurnOnceItCloses)
 {
+    seen = {};
     TForm owner("MorvellaDialogsOwner", "Morvella", 361, 439, PickerDesign::FontHeight);
     SetBoxOwner(&owner);
     SetBoxTitle("Morvella");
@@ -81,9 +85,9 @@ TEST(Dialogs, BoxesAskedForWhileAnotherIsOpenShowInTurnOnceItCloses)
     KillTimer(nullptr, watch);
     SetBoxOwner(nullptr);
 
-    EXPECT_TRUE(moreAsked);
-    EXPECT_EQ(mostBoxes, 1u);
-    EXPECT_EQ(shownTexts, (std::vector<std::wstring>{L"first", L"second", L"third"}));
+    EXPECT_TRUE(seen.MoreAsked);
+    EXPECT_EQ(seen.MostBoxes, 1u);
+    EXPECT_EQ(seen.Texts, (std::vector<std::wstring>{L"first", L"second", L"third"}));
     EXPECT_TRUE(BoxesOfThisThread().empty());
     EXPECT_TRUE(IsWindowEnabled(owner.Handle()));
 }
