@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 
