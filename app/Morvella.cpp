@@ -1,3 +1,4 @@
+#include "calendar/win32/DelayLoaded.h"
 #include "toolkit/Application.h"
 #include "toolkit/NewerWindows.h"
 #include "toolkit/StartupShow.h"
@@ -11,7 +12,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
 {
     // Before anything loads a DLL at run time: from the system directory only,
     // never one planted beside the exe or in the working directory.
-    LoadLibrariesFromSystemOnly();
+    LoadLibrariesFromSystemOnly(DelayLoadedLibraries);
     // A window nobody sees would keep the calling script waiting for ever:
     // such a run ends as a close does, before it shows or writes anything.
     if (!StationIsSeen(ProcessStationFlags()))

@@ -113,12 +113,15 @@ int SystemMetricAtDpi(int index, UINT dpi) noexcept
     return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
 }
 
-void LoadLibrariesFromSystemOnly() noexcept
+void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater) noexcept
 {
-    if (const auto restrict = NewerWindows().SetDefaultDllDirectories)
+    if (const auto restrict = NewerWindows().SetDefaultDllDirectories) {
         restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
-    else
-        SetDllDirectoryW(L""); // takes at least the working directory out of the search
+        return;
+    }
+    SetDllDirectoryW(L""); // takes at least the working directory out of the search
+    for (const wchar_t* name : loadedLater)
+        LoadFromSystem(name, false);
 }
 
 HMODULE LoadSystemLibrary(const wchar_t* name) noexcept

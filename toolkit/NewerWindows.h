@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <span>
+
 // The functions of Windows releases after 7 SP1 that the program uses, looked
 // up at run time: a program that imports them does not even load on an
 // older Windows. Each one that is missing has its fallback below.
@@ -36,10 +38,13 @@ int SystemMetricAtDpi(int index, UINT dpi) noexcept;
 // From here on, DLLs that load at run time come from the system directory
 // only, never from beside the exe or the working directory. Without
 // SetDefaultDllDirectories (Windows 7 without KB2533623) the search still
-// begins beside the exe, so whatever the program loads itself goes through
-// LoadSystemLibrary, the delay-loaded DLLs included: the delay-load helper's
-// hook, which this layer defines, loads each of them that way.
-void LoadLibrariesFromSystemOnly() noexcept;
+// begins beside the exe: there the DLLs the program loads later (loadedLater,
+// the delay-loaded ones) are loaded now by their system path, so whatever
+// asks for one by its bare name afterwards (the delay-load helper, a DLL a
+// screen reader puts into the process) gets that one. Whatever the program
+// loads itself goes through LoadSystemLibrary, the delay-load helper's hook
+// (which this layer defines) included.
+void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater = {}) noexcept;
 
 // A DLL of the system directory, loaded from there whatever the search order.
 // The one way the program loads a DLL of its own accord.

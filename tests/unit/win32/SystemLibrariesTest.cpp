@@ -39,18 +39,20 @@ protected:
     std::wstring Probe() const { return Folder() + L"\\probe.exe"; }
 
     // The module the probe got, as it wrote it, or an empty text.
-    std::wstring LoadedBy(const std::wstring& windows)
+    std::wstring LoadedBy(const std::wstring& windows, const std::wstring& how)
     {
         const std::wstring report = Folder() + L"\\loaded.txt";
         DeleteFileW(report.c_str());
-        std::wstring commandLine = L"\"" + Probe() + L"\" " + windows + L" \"" + report + L"\"";
+        std::wstring commandLine = L"\"" + Probe() + L"\" " + windows + L" " + how + L" \"" + report + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
+        std::wstring kept(32768, L'\0');
+        kept.resize(GetEnvironmentVariableW(L"WINEDLLOVERRIDES", kept.data(), static_cast<DWORD>(kept.size())));
         SetEnvironmentVariableW(L"WINEDLLOVERRIDES", L"oleacc=n,b");
         const BOOL started = CreateProcessW(Probe().c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                             Folder().c_str(), &startup, &process);
-        SetEnvironmentVariableW(L"WINEDLLOVERRIDES", nullptr);
+        SetEnvironmentVariableW(L"WINEDLLOVERRIDES", kept.empty() ? nullptr : kept.c_str());
         EXPECT_TRUE(started) << GetLastError();
         if (!started)
             return {};
@@ -59,7 +61,7 @@ protected:
         EXPECT_EQ(WaitForSingleObject(process.hProcess, 60000), WAIT_OBJECT_0);
         DWORD code = 1;
         GetExitCodeProcess(process.hProcess, &code);
-        EXPECT_EQ(code, 0u) << "the probe failed playing " << testing::PrintToString(windows);
+        EXPECT_EQ(code, 0u) << "the probe failed";
         const std::string bytes = FDirectory.Read("loaded.txt");
         return Lower(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t)));
     }
@@ -73,12 +75,14 @@ protected:
 // beside the program, so the cases below can see a fault.
 TEST_F(PlantedOleacc, IsWhatABareNameFinds)
 {
-    EXPECT_EQ(LoadedBy(L"unprotected"), Lower(Folder() + L"\\oleacc.dll"));
+    EXPECT_EQ(LoadedBy(L"unprotected", L"name"), Lower(Folder() + L"\\oleacc.dll"));
 }
 
 TEST_F(PlantedOleacc, NeverLoadsOnAnyWindowsTheExeNames)
 {
     const std::wstring system = Lower(SystemFolder() + L"\\oleacc.dll");
     for (const wchar_t* windows : {L"newer", L"fallback"})
-        EXPECT_EQ(LoadedBy(windows), system) << "playing " << testing::PrintToString(std::wstring(windows));
+        for (const wchar_t* how : {L"helper", L"name", L"unlisted"})
+            EXPECT_EQ(LoadedBy(windows, how), system) << "playing " << testing::PrintToString(std::wstring(windows))
+                                                      << ", asked for through " << testing::PrintToString(std::wstring(how));
 }

@@ -1,10 +1,17 @@
-// Loads OLEACC.dll as the picker does, on the Windows that the first argument
-// plays, and writes the full path of the module it got to the file that the
-// second argument names (UTF-16, no line end):
+// Loads OLEACC.dll on the Windows that the first argument plays, in the way
+// the second names, and writes the full path of the module it got to the
+// file that the third names (UTF-16, no line end).
 //   newer        SetDefaultDllDirectories exists, as from Windows 8 on;
 //   fallback     it does not (Windows 7 without KB2533623);
-//   unprotected  nothing restricts the search and the DLL is loaded by its
-//                bare name: the planted one, if planting works at all.
+//   unprotected  nothing restricts the search.
+// The picker's start-up comes first, except when unprotected; then the DLL is
+// asked for
+//   helper       through the delay-load helper, as the first WM_GETOBJECT does;
+//   name         by its bare name, as a DLL put into the process that imports
+//                it would;
+//   unlisted     through the helper, the start-up not told of it, as a DLL
+//                delay-loaded later and missing from the list would be.
+#include "calendar/win32/DelayLoaded.h"
 #include "toolkit/NewerWindows.h"
 
 #include <oleacc.h>
@@ -14,23 +21,24 @@
 
 int wmain(int argc, wchar_t** argv)
 {
-    if (argc != 3)
+    if (argc != 4)
         return 2;
     const std::wstring_view windows = argv[1];
+    const std::wstring_view how = argv[2];
     if (windows == L"fallback")
         NewerWindows().SetDefaultDllDirectories = nullptr;
-    if (windows == L"unprotected") {
-        if (!LoadLibraryW(L"OLEACC.dll"))
-            return 3;
-    } else {
+    if (windows != L"unprotected" && how == L"unlisted")
         LoadLibrariesFromSystemOnly();
-        // Through the delay-load helper, as the first WM_GETOBJECT does.
+    else if (windows != L"unprotected")
+        LoadLibrariesFromSystemOnly(DelayLoadedLibraries);
+    if (how == L"helper" || how == L"unlisted")
         LresultFromObject(__uuidof(IAccessible), 0, nullptr);
-    }
+    else if (!LoadLibraryW(L"OLEACC.dll"))
+        return 3;
     wchar_t path[32768] = {};
     const DWORD length = GetModuleFileNameW(GetModuleHandleW(L"OLEACC.dll"), path, static_cast<DWORD>(std::size(path)));
     if (length == 0 || length == std::size(path))
         return 4;
-    std::ofstream(argv[2], std::ios::binary).write(reinterpret_cast<const char*>(path), length * sizeof(wchar_t));
+    std::ofstream(argv[3], std::ios::binary).write(reinterpret_cast<const char*>(path), length * sizeof(wchar_t));
     return 0;
 }
