@@ -159,6 +159,8 @@ std::string ManifestOf(const std::wstring& exe)
 }
 
 constexpr std::string_view Asm1 = "urn:schemas-microsoft-com:asm.v1";
+// Windows reads the execution level in either of these, never in asm.v1.
+constexpr std::string_view Asm2 = "urn:schemas-microsoft-com:asm.v2";
 constexpr std::string_view Asm3 = "urn:schemas-microsoft-com:asm.v3";
 constexpr std::string_view Compatibility = "urn:schemas-microsoft-com:compatibility.v1";
 
@@ -180,6 +182,10 @@ constexpr Placement Schema[] = {
     {"trustInfo", "security", Asm3},
     {"security", "requestedPrivileges", Asm3},
     {"requestedPrivileges", "requestedExecutionLevel", Asm3},
+    {"assembly", "trustInfo", Asm2},
+    {"trustInfo", "security", Asm2},
+    {"security", "requestedPrivileges", Asm2},
+    {"requestedPrivileges", "requestedExecutionLevel", Asm2},
     {"assembly", "compatibility", Compatibility},
     {"compatibility", "application", Compatibility},
     {"application", "supportedOS", Compatibility},
