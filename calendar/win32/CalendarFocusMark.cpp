@@ -38,7 +38,7 @@ SIZE FocusBorder(unsigned dpi)
     return {BorderMetric(SM_CXFOCUSBORDER, dpi), BorderMetric(SM_CYFOCUSBORDER, dpi)};
 }
 
-COLORREF FocusMarkColourOn(int fill, int text)
+COLORREF MarkColourOn(int fill, int text)
 {
     const Colour candidates[] = {SystemColour(text), SystemColour(COLOR_WINDOWTEXT), SystemColour(COLOR_HIGHLIGHTTEXT),
                                  SystemColour(COLOR_WINDOW), SystemColour(COLOR_HIGHLIGHT)};

@@ -8,10 +8,11 @@
 // unscaled.
 SIZE FocusBorder(unsigned dpi);
 
-// The focus mark's colour on a cell filled with the system colour fill, whose
-// text has the system colour text: one that stands out from the fill, and
-// only the theme's own colours under high contrast.
-COLORREF FocusMarkColourOn(int fill, int text);
+// The colour of a mark (the focus, the line across a day out of reach) on a
+// cell filled with the system colour fill, whose text has the system colour
+// text: one that stands out from the fill, and only the theme's own colours
+// under high contrast.
+COLORREF MarkColourOn(int fill, int text);
 
 // A dotted frame just inside rect, as the system draws focus, each side as
 // thick as border.

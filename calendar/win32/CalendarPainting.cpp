@@ -49,6 +49,15 @@ void Arrow(HDC dc, const CalendarRect& button, bool left, int size, int colour)
     Polygon(dc, points, 3);
 }
 
+// What each cell's drawing reads, worked out once for the whole grid.
+struct CellMarks {
+    int Selected;
+    int Today;
+    int Focused;
+    CalendarHit Hot;
+    TextFit Fit;
+};
+
 class Painter {
 public:
     Painter(HDC dc, const CalendarPicture& picture) : FDc(dc), FPicture(picture) {}
@@ -61,6 +70,8 @@ private:
     int Scale(int designPixels) const { return ScaleToDpi(designPixels, FPicture.Dpi); }
     int HotFrame() const { return std::max(Scale(2), 1); }
     int Button(CalendarHit part, const CalendarRect& rect, bool enabled) const;
+    void Cell(int cell, const std::wstring& text, const CellMarks& marks) const;
+    void StrikeThrough(const std::wstring& text, const CalendarRect& room, TextFit fit) const;
 
     HDC FDc;
     const CalendarPicture& FPicture;
@@ -119,16 +130,6 @@ void Painter::Cells() const
 {
     const CalendarModel& model = FPicture.Model;
     const CalendarMode mode = model.Mode();
-    const int gap = std::max(Scale(2), 1);
-    const int frame = std::max(Scale(2), 1);
-
-    // In the month view a cell is a day; in the others it holds whole months
-    // or years, which are marked when they contain today or the selection.
-    const int selectedCell = model.CellHolding(model.Selected());
-    const int todayCell = model.CellHolding(model.Today());
-    const CalendarHit hot = FPicture.Pointer.Hot();
-    const int focused = model.FocusedCell();
-
     const int cells = GridOf(mode).Cells();
     std::vector<std::wstring> texts(static_cast<std::size_t>(cells));
     int room = FPicture.Layout.Periods.Width();
@@ -137,41 +138,73 @@ void Painter::Cells() const
             texts[static_cast<std::size_t>(cell)] = FPicture.Names.CellText(model, cell);
             room = std::min(room, FPicture.Layout.TextRoom(FPicture.Layout.Cell(mode, cell)).Width());
         }
-    const FontSizes& fonts = FPicture.Fonts.Day;
-    const TextFit fit = FitCalendarText(FDc, texts, room, fonts);
+    // In the month view a cell is a day; in the others it holds whole months
+    // or years, which are marked when they contain today or the selection.
+    const CellMarks marks{.Selected = model.CellHolding(model.Selected()), .Today = model.CellHolding(model.Today()),
+                          .Focused = model.FocusedCell(), .Hot = FPicture.Pointer.Hot(),
+                          .Fit = FitCalendarText(FDc, texts, room, FPicture.Fonts.Day)};
+    for (int cell = 0; cell < cells; ++cell)
+        if (model.CellDate(cell) != NoDate)
+            Cell(cell, texts[static_cast<std::size_t>(cell)], marks);
+}
 
-    for (int cell = 0; cell < cells; ++cell) {
-        if (model.CellDate(cell) == NoDate)
-            continue;
-        const CalendarRect area = FPicture.Layout.Cell(mode, cell);
-        // In the gap round the cell, clear of the marks inside it.
-        if (hot == CalendarHit{CalendarHitPart::Cell, cell})
-            Frame(FDc, ToRect(area), COLOR_HOTLIGHT, gap);
-        RECT inner = Deflated(area, gap);
-        if (mode != CalendarMode::Month) {
-            // Month and year cells are tall; a marked one reads better as a band round its text.
-            const int band = std::min<int>(inner.bottom - inner.top, (inner.right - inner.left) * 2 / 3);
-            inner.top = (area.Top + area.Bottom - band) / 2;
-            inner.bottom = inner.top + band;
-        }
-        const bool selected = cell == selectedCell;
-        // Days before the range are shown for the shape of the grid, dimmed like a neighbouring month's.
-        int textColour = model.IsOutsidePeriod(cell) || !model.IsInRange(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
-        if (selected) {
-            Fill(FDc, inner, COLOR_HIGHLIGHT);
-            textColour = COLOR_HIGHLIGHTTEXT;
-        }
-        if (cell == todayCell)
-            Frame(FDc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
-        Text(FDc, texts[static_cast<std::size_t>(cell)], FPicture.Layout.TextRoom(area), fonts, fit, textColour);
-        if (FPicture.HasFocus && cell == focused) {
-            RECT focus = inner;
-            InflateRect(&focus, -frame - 1, -frame - 1);
-            DrawFocusMark(FDc, focus, FocusMarkColourOn(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW,
-                                                      selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
-                          FocusBorder(FPicture.Dpi));
-        }
+void Painter::Cell(int cell, const std::wstring& text, const CellMarks& marks) const
+{
+    const CalendarModel& model = FPicture.Model;
+    const int gap = std::max(Scale(2), 1);
+    const int frame = std::max(Scale(2), 1);
+    const CalendarRect area = FPicture.Layout.Cell(model.Mode(), cell);
+    const CalendarRect room = FPicture.Layout.TextRoom(area);
+    // In the gap round the cell, clear of the marks inside it.
+    if (marks.Hot == CalendarHit{CalendarHitPart::Cell, cell})
+        Frame(FDc, ToRect(area), COLOR_HOTLIGHT, gap);
+    RECT inner = Deflated(area, gap);
+    if (model.Mode() != CalendarMode::Month) {
+        // Month and year cells are tall; a marked one reads better as a band round its text.
+        const int band = std::min<int>(inner.bottom - inner.top, (inner.right - inner.left) * 2 / 3);
+        inner.top = (area.Top + area.Bottom - band) / 2;
+        inner.bottom = inner.top + band;
     }
+    const bool selected = cell == marks.Selected;
+    int textColour = model.IsOutsidePeriod(cell) || !model.IsInRange(cell) ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT;
+    if (selected) {
+        Fill(FDc, inner, COLOR_HIGHLIGHT);
+        textColour = COLOR_HIGHLIGHTTEXT;
+    }
+    if (cell == marks.Today)
+        Frame(FDc, inner, selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT, frame);
+    Text(FDc, text, room, FPicture.Fonts.Day, marks.Fit, textColour);
+    // Days before the range are shown dimmed for the shape of the grid, as a
+    // neighbouring month's are; being out of reach, they are struck through too.
+    if (!model.IsInRange(cell))
+        StrikeThrough(text, room, marks.Fit);
+    if (FPicture.HasFocus && cell == marks.Focused) {
+        RECT focus = inner;
+        InflateRect(&focus, -frame - 1, -frame - 1);
+        DrawFocusMark(FDc, focus, MarkColourOn(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW,
+                                               selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT),
+                      FocusBorder(FPicture.Dpi));
+    }
+}
+
+// A line across a text drawn by Text in its room, through the middle of its
+// digits, in a colour that stands out from the window's by MarkContrast.
+void Painter::StrikeThrough(const std::wstring& text, const CalendarRect& room, TextFit fit) const
+{
+    const SelectedObject font(FDc, FPicture.Fonts.Day[fit.Size].get());
+    SIZE extent{};
+    TEXTMETRICW metrics{};
+    if (!GetTextExtentPoint32W(FDc, text.c_str(), static_cast<int>(text.size()), &extent)
+        || !GetTextMetricsW(FDc, &metrics))
+        return;
+    const int reach = std::min<int>(extent.cx / 2 + Scale(3), room.Width() / 2);
+    const int top = (room.Top + room.Bottom - metrics.tmHeight) / 2;
+    const int middle = top + (metrics.tmInternalLeading + metrics.tmAscent) / 2;
+    const int thickness = std::max(Scale(1), 1);
+    const int centre = room.Centre().X;
+    SetDCBrushColor(FDc, MarkColourOn(COLOR_WINDOW, COLOR_GRAYTEXT));
+    const RECT line{centre - reach, middle - thickness / 2, centre + reach, middle - thickness / 2 + thickness};
+    FillRect(FDc, &line, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
 }
 
 }

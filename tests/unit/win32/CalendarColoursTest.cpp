@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <set>
 
 namespace {
@@ -259,4 +260,68 @@ TEST(CalendarColours, DaysBefore1900AreDrawnDimmedAndNeverHot)
     EXPECT_GT(grey, 0);
     EXPECT_EQ(text, 0);
     EXPECT_EQ(hot, 0);
+}
+
+// A day, or the year 1899, before the range is struck through, so that it
+// reads unlike a neighbouring month's or decade's, which can be picked though
+// dimmed alike: the line runs across the whole text in a colour that stands
+// out from the window by MarkContrast, in every theme, also where the dimmed
+// text itself does not.
+TEST(CalendarColours, APartOutOfReachIsStruckThroughAndOneInReachIsNot)
+{
+    struct Theme {
+        const char* name;
+        std::optional<std::array<COLORREF, Elements.size()>> colours;
+    };
+    const Theme themes[] = {
+        {"the system's own", std::nullopt},
+        {"high contrast", std::array{RGB(0, 0, 0), RGB(255, 255, 255), RGB(26, 235, 255), RGB(0, 0, 0), RGB(63, 242, 63),
+                           RGB(0, 0, 0), RGB(255, 255, 0)}},
+        {"faint dimmed text", std::array{RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 120, 215), RGB(255, 255, 255),
+                               RGB(200, 200, 200), RGB(240, 240, 240), RGB(0, 102, 204)}},
+    };
+    struct Part {
+        const char* name;
+        CalendarMode mode;
+        TDateTime focused;
+        bool struck;
+    };
+    // Cell 0 of each: 31 December 1899, 27 September 2026, 1899, 2019.
+    const Part parts[] = {
+        {"31 December 1899", CalendarMode::Month, EncodeDate(1900, 1, 10), true},
+        {"27 September 2026", CalendarMode::Month, EncodeDate(2026, 10, 14), false},
+        {"1899", CalendarMode::Decade, EncodeDate(1905, 6, 1), true},
+        {"2019", CalendarMode::Decade, EncodeDate(2026, 6, 1), false},
+    };
+    CalendarNames names(L"en-US");
+    names.Load();
+    for (const Theme& theme : themes) {
+        std::optional<SystemColours> colours;
+        if (theme.colours) {
+            colours.emplace(*theme.colours);
+            ASSERT_TRUE(colours->Changed());
+        }
+        const Colour window = ColourOf(GetSysColor(COLOR_WINDOW));
+        for (const Part& part : parts) {
+            CalendarModel model(EncodeDate(1950, 1, 1));
+            model.GoTo(part.focused);
+            while (model.Mode() != part.mode)
+                model.ZoomOut();
+            const PaintedCalendar picture(model, names, 96, false);
+            const CalendarRect cell = picture.Layout().Cell(part.mode, 0);
+            const RECT ink = InkWithin(picture, cell, GetSysColor(COLOR_WINDOW));
+            ASSERT_LT(ink.left, ink.right) << theme.name << ", " << part.name;
+            // The longest run along a row of pixels that stand out from the window.
+            int longest = 0;
+            for (int y = ink.top; y < ink.bottom; ++y)
+                for (int x = ink.left, run = 0; x < ink.right; ++x) {
+                    run = ContrastRatio(ColourOf(picture.At(x, y)), window) >= MarkContrast ? run + 1 : 0;
+                    longest = std::max(longest, run);
+                }
+            if (part.struck)
+                EXPECT_EQ(longest, ink.right - ink.left) << theme.name << ", " << part.name;
+            else
+                EXPECT_LT(longest, (ink.right - ink.left) * 3 / 4) << theme.name << ", " << part.name;
+        }
+    }
 }
