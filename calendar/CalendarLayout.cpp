@@ -36,6 +36,7 @@ CalendarRect CalendarLayout::PartRect(CalendarMode mode, CalendarHit part) const
     case CalendarHitPart::Title: return Title;
     case CalendarHitPart::Next: return Next;
     case CalendarHitPart::Cell: return Cell(mode, part.Cell);
+    case CalendarHitPart::Weekday: return mode == CalendarMode::Month ? WeekdayCell(part.Cell) : CalendarRect{};
     case CalendarHitPart::None: break;
     }
     return {};
@@ -82,6 +83,11 @@ CalendarHit HitTest(const CalendarLayout& layout, CalendarMode mode, CalendarPoi
         return {CalendarHitPart::Next};
     if (layout.Title.Contains(point))
         return {CalendarHitPart::Title};
+    const int columns = GridOf(mode).Columns;
+    if (mode == CalendarMode::Month && layout.Weekdays.Contains(point))
+        for (int column = 0; column < columns; ++column)
+            if (layout.WeekdayCell(column).Contains(point))
+                return {CalendarHitPart::Weekday, column};
     for (int cell = 0; cell < GridOf(mode).Cells(); ++cell)
         if (layout.Cell(mode, cell).Contains(point))
             return {CalendarHitPart::Cell, cell};

@@ -49,7 +49,8 @@ struct CalendarLayout {
     CalendarRect WeekdayCell(int column) const;
     // A cell of the grid the mode shows; cells tile the grid without gaps.
     CalendarRect Cell(CalendarMode mode, int cell) const;
-    // Where a header button or a cell of the mode's grid sits; empty for None.
+    // Where a header button, a weekday header or a cell of the mode's grid
+    // sits; empty for None and for a weekday header outside the month view.
     CalendarRect PartRect(CalendarMode mode, CalendarHit part) const;
     // The width a part's text may take, as high as the part, centred in it.
     CalendarRect TextRoom(const CalendarRect& part) const;

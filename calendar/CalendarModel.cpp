@@ -204,6 +204,7 @@ bool CalendarModel::CanActivate(CalendarHit part) const
     case CalendarHitPart::Next: return CanGoNext();
     case CalendarHitPart::Title: return Mode() != CalendarMode::Decade;
     case CalendarHitPart::Cell: return IsInRange(part.Cell);
+    case CalendarHitPart::Weekday:
     case CalendarHitPart::None: break;
     }
     return false;
@@ -216,6 +217,7 @@ bool CalendarModel::Activate(CalendarHit part)
     case CalendarHitPart::Next: GoNext(); break;
     case CalendarHitPart::Title: ZoomOut(); break;
     case CalendarHitPart::Cell: return ClickCell(part.Cell);
+    case CalendarHitPart::Weekday:
     case CalendarHitPart::None: break;
     }
     return false;

@@ -12,6 +12,29 @@ CalendarHit CellOf(const CalendarPage& page, int cell)
     return IsShown(page, part) ? part : CalendarHit{};
 }
 
+bool HasWeekdays(const CalendarPage& page) { return page.Mode == CalendarMode::Month; }
+
+CalendarHit WeekdayOf(const CalendarPage& page, int column)
+{
+    const CalendarHit part{CalendarHitPart::Weekday, column};
+    return IsShown(page, part) ? part : CalendarHit{};
+}
+
+// The row between the header and the first row of cells: the weekday
+// headers in the month view, the first row of cells in the others.
+CalendarHit BelowHeader(const CalendarPage& page, int column)
+{
+    return HasWeekdays(page) ? WeekdayOf(page, column) : CellOf(page, column);
+}
+
+// What stands above a column of the top row: the arrows over the first and
+// last columns, the title over those between.
+CalendarHit HeaderAbove(const CalendarPage& page, int column)
+{
+    const int columns = GridOf(page.Mode).Columns;
+    return column == 0 ? Previous : column == columns - 1 ? Next : Title;
+}
+
 // Blank cells only ever trail the grid, so the last shown cell ends the parts.
 CalendarHit LastShownCell(const CalendarPage& page)
 {
@@ -31,12 +54,12 @@ CalendarHit FromHeader(const CalendarPage& page, CalendarHitPart from, CalendarD
     case CalendarDirection::Right:
         return from == CalendarHitPart::Previous ? Title : from == CalendarHitPart::Title ? Next : CalendarHit{};
     case CalendarDirection::Next:
-        return from == CalendarHitPart::Previous ? Title : from == CalendarHitPart::Title ? Next : CellOf(page, 0);
+        return from == CalendarHitPart::Previous ? Title : from == CalendarHitPart::Title ? Next : BelowHeader(page, 0);
     case CalendarDirection::Down:
         // The title spans the middle columns; below it lies the middle one, or the left of two.
-        return CellOf(page, from == CalendarHitPart::Previous ? 0
-                            : from == CalendarHitPart::Next  ? columns - 1
-                                                             : (columns - 1) / 2);
+        return BelowHeader(page, from == CalendarHitPart::Previous ? 0
+                                 : from == CalendarHitPart::Next  ? columns - 1
+                                                                  : (columns - 1) / 2);
     case CalendarDirection::Up:
     case CalendarDirection::FirstChild:
     case CalendarDirection::LastChild:
@@ -57,13 +80,36 @@ CalendarHit FromCell(const CalendarPage& page, int cell, CalendarDirection direc
     case CalendarDirection::Up:
         if (cell >= columns)
             return CellOf(page, cell - columns);
-        return column == 0 ? Previous : column == columns - 1 ? Next : Title;
+        return HasWeekdays(page) ? WeekdayOf(page, column) : HeaderAbove(page, column);
     case CalendarDirection::Down:
         return CellOf(page, cell + columns);
     case CalendarDirection::Next:
         return CellOf(page, cell + 1);
     case CalendarDirection::Previous:
-        return cell == 0 ? Next : CellOf(page, cell - 1);
+        return cell == 0 ? (HasWeekdays(page) ? WeekdayOf(page, columns - 1) : Next) : CellOf(page, cell - 1);
+    case CalendarDirection::FirstChild:
+    case CalendarDirection::LastChild:
+        break;
+    }
+    return {};
+}
+
+CalendarHit FromWeekday(const CalendarPage& page, int column, CalendarDirection direction)
+{
+    const int columns = GridOf(page.Mode).Columns;
+    switch (direction) {
+    case CalendarDirection::Left:
+        return WeekdayOf(page, column - 1);
+    case CalendarDirection::Right:
+        return WeekdayOf(page, column + 1);
+    case CalendarDirection::Up:
+        return HeaderAbove(page, column);
+    case CalendarDirection::Down:
+        return CellOf(page, column);
+    case CalendarDirection::Next:
+        return column == columns - 1 ? CellOf(page, 0) : WeekdayOf(page, column + 1);
+    case CalendarDirection::Previous:
+        return column == 0 ? Next : WeekdayOf(page, column - 1);
     case CalendarDirection::FirstChild:
     case CalendarDirection::LastChild:
         break;
@@ -82,6 +128,8 @@ bool IsShown(const CalendarPage& page, CalendarHit part)
         return true;
     case CalendarHitPart::Cell:
         return page.CellDate(part.Cell) != NoDate;
+    case CalendarHitPart::Weekday:
+        return HasWeekdays(page) && part.Cell >= 0 && part.Cell < GridOf(page.Mode).Columns;
     case CalendarHitPart::None:
         break;
     }
@@ -101,6 +149,8 @@ CalendarHit NeighbourOf(const CalendarPage& page, CalendarHit from, CalendarDire
         return {};
     if (from.Part == CalendarHitPart::Cell)
         return FromCell(page, from.Cell, direction);
+    if (from.Part == CalendarHitPart::Weekday)
+        return FromWeekday(page, from.Cell, direction);
     return FromHeader(page, from.Part, direction);
 }
 

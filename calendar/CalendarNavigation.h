@@ -10,15 +10,18 @@
 // calendar itself its first and last part.
 enum class CalendarDirection { Left, Right, Up, Down, Next, Previous, FirstChild, LastChild };
 
-// Whether the page shows the part: the header's three always, a cell when it
-// holds a day, month or year (a dimmed one before the range too). Cells after
-// year 9999 are blank: not shown, so never stepped to.
+// Whether the page shows the part: the header's three always, the weekday
+// headers in the month view, a cell when it holds a day, month or year (a
+// dimmed one before the range too). Cells after year 9999 are blank: not
+// shown, so never stepped to.
 bool IsShown(const CalendarPage& page, CalendarHit part);
 
 // The shown part next to from in the direction, or part None when there is
 // none. The header is one row above the grid: Previous over its first column,
-// Next over its last, the title over the columns between. From None (the
-// calendar itself) only the first and last child lead anywhere.
+// Next over its last, the title over the columns between; in the month view
+// the weekday headers stand between it and the first week, and are read
+// between them too. From None (the calendar itself) only the first and last
+// child lead anywhere.
 CalendarHit NeighbourOf(const CalendarPage& page, CalendarHit from, CalendarDirection direction);
 
 // The shown parts in reading order, as Next steps through them from the first

@@ -14,7 +14,7 @@ struct IdBlock {
 
 // The blocks lie end to end, each as long as its kind's whole range, so two
 // can never meet: 0 is the calendar; then the header's three parts of each
-// mode; seven numbers kept for the weekday row of the month view; one number
+// mode; the seven weekday headers of the month view; one number
 // for each day the month view can show, from the dimmed Sunday 31 December
 // 1899 that opens January 1900; one for each month of the range; one for each
 // year the decade view can show, from the dimmed 1899.
@@ -35,6 +35,8 @@ std::int32_t CalendarPartId(const CalendarPage& page, CalendarHit part)
 {
     if (!IsShown(page, part))
         return 0;
+    if (part.Part == CalendarHitPart::Weekday)
+        return Weekdays.First + part.Cell;
     if (part.Part != CalendarHitPart::Cell)
         return Headers.First + ModeIndex(page.Mode) * HeaderParts + static_cast<std::int32_t>(part.Part) - 1;
     const TDateTime first = page.CellDate(part.Cell);
@@ -57,6 +59,9 @@ std::optional<CalendarHit> CalendarPartWithId(const CalendarPage& page, std::int
     for (const CalendarHitPart header : {CalendarHitPart::Previous, CalendarHitPart::Title, CalendarHitPart::Next})
         if (CalendarPartId(page, {header}) == id)
             return CalendarHit{header};
+    for (int column = 0; column < GridOf(page.Mode).Columns; ++column)
+        if (const CalendarHit weekday{CalendarHitPart::Weekday, column}; CalendarPartId(page, weekday) == id)
+            return weekday;
     for (int cell = 0; cell < GridOf(page.Mode).Cells(); ++cell)
         if (CalendarPartId(page, {CalendarHitPart::Cell, cell}) == id)
             return CalendarHit{CalendarHitPart::Cell, cell};

@@ -14,15 +14,24 @@ int CellCount(CalendarMode mode) { return GridOf(mode).Cells(); }
 
 }
 
-// Every pixel of the control belongs to at most one clickable part, and the
-// hit test names exactly that part; each part is reachable.
+// Every pixel of the control belongs to at most one part, and the hit test
+// names exactly that part; each part is reachable, and sits where PartRect says.
 TEST(CalendarLayout, PartsTileWithoutOverlapAndHitTestAgrees)
 {
     const CalendarLayout layout = LayOutCalendar(DesignClient, DesignMetrics);
     for (const CalendarMode mode : {CalendarMode::Month, CalendarMode::Year}) {
         std::vector<CalendarRect> parts{layout.Previous, layout.Title, layout.Next};
-        for (int cell = 0; cell < CellCount(mode); ++cell)
+        std::vector<CalendarHit> hits{{CalendarHitPart::Previous}, {CalendarHitPart::Title}, {CalendarHitPart::Next}};
+        for (int cell = 0; cell < CellCount(mode); ++cell) {
             parts.push_back(layout.Cell(mode, cell));
+            hits.push_back({CalendarHitPart::Cell, cell});
+        }
+        for (int column = 0; mode == CalendarMode::Month && column < 7; ++column) {
+            parts.push_back(layout.WeekdayCell(column));
+            hits.push_back({CalendarHitPart::Weekday, column});
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(layout.PartRect(mode, hits[i]), parts[i]) << i;
         std::vector<int> area(parts.size());
         for (int y = DesignClient.Top; y < DesignClient.Bottom; ++y)
             for (int x = DesignClient.Left; x < DesignClient.Right; ++x) {
@@ -33,9 +42,7 @@ TEST(CalendarLayout, PartsTileWithoutOverlapAndHitTestAgrees)
                         owner = static_cast<int>(i);
                     }
                 const CalendarHit hit = HitTest(layout, mode, {x, y});
-                const CalendarHit expected = owner < 0 ? CalendarHit{}
-                                             : owner < 3 ? CalendarHit{static_cast<CalendarHitPart>(owner + 1)}
-                                                         : CalendarHit{CalendarHitPart::Cell, owner - 3};
+                const CalendarHit expected = owner < 0 ? CalendarHit{} : hits[static_cast<std::size_t>(owner)];
                 ASSERT_EQ(hit, expected) << x << "," << y;
                 if (owner >= 0)
                     ++area[static_cast<std::size_t>(owner)];
@@ -92,7 +99,8 @@ TEST(CalendarLayout, HitsAtPartCentres)
         {CalendarMode::Month, layout.Previous.Centre(), {CalendarHitPart::Previous}},
         {CalendarMode::Decade, layout.Next.Centre(), {CalendarHitPart::Next}},
         {CalendarMode::Year, layout.Title.Centre(), {CalendarHitPart::Title}},
-        {CalendarMode::Month, layout.WeekdayCell(3).Centre(), {}},
+        {CalendarMode::Month, layout.WeekdayCell(3).Centre(), {CalendarHitPart::Weekday, 3}},
+        {CalendarMode::Month, layout.WeekdayCell(6).Centre(), {CalendarHitPart::Weekday, 6}},
         {CalendarMode::Year, layout.WeekdayCell(0).Centre(), {CalendarHitPart::Cell, 0}},
         {CalendarMode::Month, layout.Cell(CalendarMode::Month, 41).Centre(), {CalendarHitPart::Cell, 41}},
         {CalendarMode::Month, {layout.Days.Right - 1, layout.Days.Bottom - 1}, {CalendarHitPart::Cell, 41}},
@@ -102,6 +110,8 @@ TEST(CalendarLayout, HitsAtPartCentres)
     };
     for (const Case& c : cases)
         EXPECT_EQ(HitTest(layout, c.mode, c.point), c.hit) << c.point.X << "," << c.point.Y;
+    EXPECT_EQ(layout.PartRect(CalendarMode::Year, {CalendarHitPart::Weekday, 0}), CalendarRect{})
+        << "only the month view shows the weekday row";
 }
 
 TEST(CalendarLayout, ScalesWithDpiAndFonts)

@@ -29,6 +29,7 @@ constexpr CalendarHit Previous{CalendarHitPart::Previous};
 constexpr CalendarHit Title{CalendarHitPart::Title};
 constexpr CalendarHit Next{CalendarHitPart::Next};
 constexpr CalendarHit Cell(int cell) { return {CalendarHitPart::Cell, cell}; }
+constexpr CalendarHit Weekday(int column) { return {CalendarHitPart::Weekday, column}; }
 
 using Go = CalendarDirection;
 
@@ -37,7 +38,8 @@ CalendarPage Page(CalendarMode mode, TDateTime focused) { return {mode, focused}
 }
 
 // The parts as they stand on screen: the header's arrows above the first and
-// last columns, the title over those between, and no step into a blank cell.
+// last columns, the title over those between, the month view's weekday
+// headers between the header and the first week, and no step into a blank cell.
 TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
 {
     const auto Month = CalendarMode::Month;
@@ -59,13 +61,26 @@ TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
         CalendarHit to;
     };
     const Case cases[] = {
-        {Month, october, Next, Go::Down, Cell(6)},
-        {Month, october, Previous, Go::Down, Cell(0)},
-        {Month, october, Title, Go::Down, Cell(3)},
-        {Month, october, Cell(0), Go::Up, Previous},
-        {Month, october, Cell(6), Go::Up, Next},
-        {Month, october, Cell(1), Go::Up, Title},
-        {Month, october, Cell(5), Go::Up, Title},
+        {Month, october, Next, Go::Down, Weekday(6)},
+        {Month, october, Previous, Go::Down, Weekday(0)},
+        {Month, october, Title, Go::Down, Weekday(3)},
+        {Month, october, Cell(0), Go::Up, Weekday(0)},
+        {Month, october, Cell(6), Go::Up, Weekday(6)},
+        {Month, october, Cell(1), Go::Up, Weekday(1)},
+        {Month, october, Weekday(0), Go::Up, Previous},
+        {Month, october, Weekday(6), Go::Up, Next},
+        {Month, october, Weekday(1), Go::Up, Title},
+        {Month, october, Weekday(5), Go::Up, Title},
+        {Month, october, Weekday(2), Go::Down, Cell(2)},
+        {Month, october, Weekday(0), Go::Left, None},
+        {Month, october, Weekday(6), Go::Right, None},
+        {Month, october, Weekday(3), Go::Right, Weekday(4)},
+        {Month, october, Weekday(3), Go::Left, Weekday(2)},
+        {Month, october, Weekday(0), Go::Previous, Next},
+        {Month, october, Weekday(6), Go::Next, Cell(0)},
+        {Month, october, Weekday(2), Go::Next, Weekday(3)},
+        {Month, october, Weekday(7), Go::Up, None},
+        {Month, october, Weekday(-1), Go::Next, None},
         {Month, october, Cell(9), Go::Up, Cell(2)},
         {Month, october, Cell(9), Go::Down, Cell(16)},
         {Month, october, Cell(41), Go::Down, None},
@@ -80,8 +95,8 @@ TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
         {Month, october, Next, Go::Right, None},
         {Month, october, Next, Go::Left, Title},
         {Month, october, Previous, Go::Up, None},
-        {Month, october, Next, Go::Next, Cell(0)},
-        {Month, october, Cell(0), Go::Previous, Next},
+        {Month, october, Next, Go::Next, Weekday(0)},
+        {Month, october, Cell(0), Go::Previous, Weekday(6)},
         {Month, october, Cell(13), Go::Next, Cell(14)},
         {Month, october, Cell(41), Go::Next, None},
         {Month, october, Previous, Go::Previous, None},
@@ -89,7 +104,8 @@ TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
         {Month, october, None, Go::LastChild, Cell(41)},
         {Month, october, None, Go::Down, None},
         {Month, october, Cell(3), Go::FirstChild, None},
-        {Month, firstMonth, Cell(0), Go::Up, Previous},
+        {Month, firstMonth, Cell(0), Go::Up, Weekday(0)},
+        {Month, lastMonth, Weekday(6), Go::Down, Cell(6)},
         {Month, firstMonth, Cell(7), Go::Up, Cell(0)},
         {Month, firstMonth, Cell(1), Go::Left, Cell(0)},
         {Month, lastMonth, Cell(33), Go::Right, None},
@@ -100,6 +116,9 @@ TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
         {Month, lastMonth, Cell(34), Go::Up, None},
         {Month, lastMonth, Cell(34), Go::Left, None},
         {Year, october, Next, Go::Down, Cell(3)},
+        {Year, october, Next, Go::Next, Cell(0)},
+        {Year, october, Cell(0), Go::Previous, Next},
+        {Year, october, Weekday(0), Go::Down, None},
         {Year, october, Title, Go::Down, Cell(1)},
         {Year, october, Cell(0), Go::Up, Previous},
         {Year, october, Cell(3), Go::Up, Next},
@@ -125,7 +144,7 @@ TEST(CalendarNavigation, StepsGoToTheNearestShownPartAsLaidOut)
 }
 
 // Each view's parts are reached from the first child by Next, one by one, in
-// reading order; a step and its opposite lead back.
+// reading order; a step between weekday headers and cells and its opposite lead back.
 TEST(CalendarNavigation, EveryShownPartIsReachedAndEveryStepReturns)
 {
     const std::pair<Go, Go> opposites[] = {{Go::Left, Go::Right}, {Go::Up, Go::Down}, {Go::Next, Go::Previous}};
@@ -139,7 +158,10 @@ TEST(CalendarNavigation, EveryShownPartIsReachedAndEveryStepReturns)
                 ++shown;
                 for (const auto& [there, back] : opposites) {
                     const CalendarHit to = NeighbourOf(page, part, there);
-                    if (to.Part == CalendarHitPart::Cell && part.Part == CalendarHitPart::Cell) {
+                    const auto inGrid = [](CalendarHit p) {
+                        return p.Part == CalendarHitPart::Cell || p.Part == CalendarHitPart::Weekday;
+                    };
+                    if (inGrid(to) && inGrid(part)) {
                         EXPECT_EQ(NeighbourOf(page, to, back), part) << part << " " << there;
                     }
                 }
@@ -147,7 +169,8 @@ TEST(CalendarNavigation, EveryShownPartIsReachedAndEveryStepReturns)
             int cells = 0;
             for (int cell = 0; cell < GridOf(mode).Cells(); ++cell)
                 cells += page.CellDate(cell) != NoDate;
-            EXPECT_EQ(shown, 3 + cells) << static_cast<int>(mode) << " " << Text(focused);
+            const int weekdays = mode == CalendarMode::Month ? 7 : 0;
+            EXPECT_EQ(shown, 3 + weekdays + cells) << static_cast<int>(mode) << " " << Text(focused);
             EXPECT_EQ(NeighbourOf(page, None, Go::LastChild), Cell(cells - 1));
         }
     }
@@ -179,6 +202,19 @@ TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
                 const auto [at, added] = seen.try_emplace(id, Named{mode, part.Part, NoDate});
                 EXPECT_TRUE(at->second.mode == mode && at->second.part == part.Part) << id;
             }
+            for (int column = 0; column < 7; ++column) {
+                const std::int32_t id = CalendarPartId(page, Weekday(column));
+                if (mode != CalendarMode::Month) {
+                    EXPECT_EQ(id, 0) << "only the month view has weekday headers";
+                    continue;
+                }
+                EXPECT_GT(id, 0);
+                EXPECT_EQ(CalendarPartWithId(page, id), Weekday(column));
+                onPage.insert(id);
+                const auto [at, added] =
+                    seen.try_emplace(id, Named{mode, CalendarHitPart::Weekday, static_cast<TDateTime>(column)});
+                EXPECT_TRUE(at->second.part == CalendarHitPart::Weekday && at->second.first == column) << id;
+            }
             for (int cell = 0; cell < GridOf(mode).Cells(); ++cell) {
                 const std::int32_t id = CalendarPartId(page, Cell(cell));
                 if (page.CellDate(cell) == NoDate) {
@@ -193,7 +229,9 @@ TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
                 EXPECT_TRUE(at->second.mode == mode && at->second.first == page.CellDate(cell))
                     << id << " names " << Text(at->second.first) << " and " << Text(page.CellDate(cell));
             }
-            EXPECT_EQ(onPage.size(), 3 + static_cast<std::size_t>(NeighbourOf(page, None, CalendarDirection::LastChild).Cell) + 1);
+            const std::size_t weekdays = mode == CalendarMode::Month ? 7 : 0;
+            EXPECT_EQ(onPage.size(),
+                      3 + weekdays + static_cast<std::size_t>(NeighbourOf(page, None, CalendarDirection::LastChild).Cell) + 1);
             EXPECT_EQ(CalendarPartWithId(page, 0), None);
         }
     }
@@ -207,8 +245,10 @@ TEST(CalendarPartIds, ANumberNeverNamesPartsOfTwoViews)
     const std::int32_t october20 = CalendarPartId(Page(CalendarMode::Month, D(2026, 10, 14)), Cell(23));
     EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Month, D(2026, 11, 14)), october20), std::nullopt);
     EXPECT_EQ(CalendarPartWithId(Page(CalendarMode::Month, D(2026, 10, 1)), october20), Cell(23));
-    for (const std::int32_t wrong : {-1, 10, 16, 2'958'482, 2'999'999, 5'000'000})
+    for (const std::int32_t wrong : {-1, 2'958'482, 2'999'999, 5'000'000})
         EXPECT_EQ(CalendarPartWithId(month, wrong), std::nullopt) << wrong;
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(CalendarPartWithId(year, CalendarPartId(month, Weekday(column))), std::nullopt) << column;
 }
 
 // Every part of every view, walked in order from the range's first to its
@@ -227,6 +267,12 @@ TEST(CalendarPartIds, EachKindOfPartHasARunOfItsOwnOverTheWholeRange)
             const std::int32_t id = CalendarPartId(Page(mode, D(2026, 10, 14)), part);
             runs.push_back({"header", id, id});
         }
+    const CalendarPage october = Page(CalendarMode::Month, D(2026, 10, 14));
+    Run weekdays{"weekday", CalendarPartId(october, Weekday(0)), CalendarPartId(october, Weekday(6))};
+    EXPECT_EQ(weekdays.last - weekdays.first + 1, 7);
+    for (int column = 1; column < 7; ++column)
+        EXPECT_EQ(CalendarPartId(october, Weekday(column)), weekdays.first + column);
+    runs.push_back(weekdays);
     const auto walk = [](Run& run, CalendarMode mode, int pages, auto pageStart) {
         TDateTime lastSeen = NoDate;
         for (int index = 0; index < pages; ++index) {

@@ -178,3 +178,27 @@ TEST(CalendarPointer, WheelMovesAPeriodPerNotchAndAddsUpFineSteps)
         EXPECT_EQ(model.Selected(), NoDate) << c.name;
     }
 }
+
+// The weekday row has parts a screen reader reads, but a click on one does
+// nothing and nothing there lights up.
+TEST(CalendarPointer, AWeekdayHeaderIsNeitherHotNorActed)
+{
+    CalendarModel model(D(2026, 10, 6));
+    CalendarPointer pointer(model);
+    const CalendarModel before = model;
+    for (int column = 0; column < 7; ++column) {
+        const CalendarHit weekday{CalendarHitPart::Weekday, column};
+        EXPECT_FALSE(model.CanActivate(weekday)) << column;
+        EXPECT_FALSE(model.Activate(weekday)) << column;
+        pointer.Move(weekday);
+        EXPECT_EQ(pointer.Hot(), Outside) << column;
+        pointer.Down(weekday);
+        EXPECT_FALSE(pointer.IsPressed()) << column;
+        EXPECT_FALSE(pointer.Up(weekday)) << column;
+        pointer.DoubleClick(weekday);
+        EXPECT_FALSE(pointer.Up(weekday)) << column;
+    }
+    EXPECT_EQ(model.Page().Mode, before.Mode());
+    EXPECT_EQ(model.Focused(), before.Focused());
+    EXPECT_EQ(model.Selected(), before.Selected());
+}
