@@ -31,6 +31,7 @@ CalendarRole RoleOf(CalendarHit part)
     switch (part.Part) {
     case CalendarHitPart::None: return CalendarRole::Calendar;
     case CalendarHitPart::Cell: return CalendarRole::Cell;
+    case CalendarHitPart::Weekday: return CalendarRole::ColumnHeader;
     case CalendarHitPart::Previous:
     case CalendarHitPart::Title:
     case CalendarHitPart::Next: break;
@@ -48,6 +49,8 @@ CalendarPartState StateOf(const CalendarModel& model, CalendarHit part, Calendar
     case CalendarHitPart::Title:
     case CalendarHitPart::Next:
         return {.Unavailable = off || !model.CanActivate(part)};
+    case CalendarHitPart::Weekday:
+        return {.Unavailable = off};
     case CalendarHitPart::Cell:
         break;
     }
@@ -88,7 +91,7 @@ std::vector<CalendarWord> DescriptionOf(const CalendarModel& model, CalendarHit 
 
 std::optional<CalendarWord> DefaultActionOf(CalendarHit part, CalendarPartState state)
 {
-    if (part.Part == CalendarHitPart::None || state.Unavailable)
+    if (part.Part == CalendarHitPart::None || part.Part == CalendarHitPart::Weekday || state.Unavailable)
         return std::nullopt;
     return part.Part == CalendarHitPart::Cell ? CalendarWord::Click : CalendarWord::Press;
 }

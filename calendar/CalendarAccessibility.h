@@ -10,7 +10,7 @@
 // terms: the Win32 object says the same in MSAA's roles and states, and reads
 // the words from its string table.
 
-enum class CalendarRole { Calendar, Button, Cell };
+enum class CalendarRole { Calendar, Button, Cell, ColumnHeader };
 
 // The words of our own that name an arrow, describe a cell or name an action.
 enum class CalendarWord {
@@ -50,7 +50,8 @@ CalendarRole RoleOf(CalendarHit part);
 // is focusable and selectable, the selected one selected, the focused one
 // focused while the window has the focus; a dimmed cell before the range is
 // read out but unavailable. A header button that would do nothing is
-// unavailable, and so is every part while the window takes no input.
+// unavailable, and so is every part while the window takes no input. A
+// weekday header is only read: it takes neither the focus nor the selection.
 CalendarPartState StateOf(const CalendarModel& model, CalendarHit part, CalendarWindowState window);
 
 // The arrows are named after the step they take in the view shown; the other
@@ -63,7 +64,7 @@ std::optional<CalendarWord> NameOf(CalendarMode mode, CalendarHitPart part);
 std::vector<CalendarWord> DescriptionOf(const CalendarModel& model, CalendarHit part);
 
 // A cell is clicked and a button pressed, as long as it is available; the
-// calendar itself has no action.
+// calendar itself and its weekday headers have no action.
 std::optional<CalendarWord> DefaultActionOf(CalendarHit part, CalendarPartState state);
 
 // Where "move the focus here" may go: a part that takes the focus now.

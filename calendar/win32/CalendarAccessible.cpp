@@ -6,6 +6,7 @@
 #include "calendar/win32/CalendarChildEnumerator.h"
 #include "calendar/win32/CalendarChildren.h"
 #include "calendar/win32/CalendarMsaa.h"
+#include "calendar/win32/CalendarElement.h"
 #include "calendar/win32/ComCall.h"
 
 #include <optional>
@@ -108,6 +109,11 @@ HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object)
     *object = nullptr;
     if (iid == __uuidof(IEnumVARIANT))
         return CalendarChildEnumerator::Make(*this, 0, object);
+    if (iid == __uuidof(IServiceProvider)) {
+        *object = static_cast<IServiceProvider*>(this);
+        AddRef();
+        return S_OK;
+    }
     if (iid != __uuidof(IUnknown) && iid != __uuidof(IDispatch) && iid != __uuidof(IAccessible))
         return E_NOINTERFACE;
     *object = static_cast<IAccessible*>(this);
@@ -173,6 +179,8 @@ HRESULT CalendarAccessible::get_accName(VARIANT child, BSTR* name)
         [&](const CalendarAccessibleHost& host, CalendarHit part) {
             if (part.Part == CalendarHitPart::Cell)
                 return ReturnText(host.CellName(part.Cell), name);
+            if (part.Part == CalendarHitPart::Weekday)
+                return ReturnText(host.WeekdayName(part.Cell), name);
             if (const std::optional<CalendarWord> word = NameOf(host.Model().Mode(), part.Part))
                 return ReturnText(WordText(*word), name);
             return ReturnText(host.TitleText(), name);
@@ -349,4 +357,23 @@ HRESULT CalendarAccessible::put_accName(VARIANT child, BSTR)
 HRESULT CalendarAccessible::put_accValue(VARIANT child, BSTR)
 {
     return ServePart(child, [](const CalendarAccessibleHost&, CalendarHit) { return E_NOTIMPL; });
+}
+
+// The bridge UI Automation's proxy looks for: the calendar's element, which
+// gives those of its children by their ids.
+HRESULT CalendarAccessible::QueryService(REFGUID service, REFIID iid, void** object)
+{
+    return Serve(
+        [&](const CalendarAccessibleHost&) {
+            if (service != __uuidof(IAccessibleEx))
+                return E_NOINTERFACE;
+            IAccessibleEx* element = nullptr;
+            HRESULT hr = CalendarElement::Create(*this, CHILDID_SELF, &element);
+            if (SUCCEEDED(hr)) {
+                hr = element->QueryInterface(iid, object);
+                element->Release();
+            }
+            return hr;
+        },
+        object);
 }

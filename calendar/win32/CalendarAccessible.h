@@ -2,10 +2,12 @@
 
 #include "calendar/CalendarHit.h"
 #include "calendar/win32/CalendarAccessibleHost.h"
+#include "calendar/win32/CalendarElementOwner.h"
 
 #include <windows.h>
 
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <atomic>
 #include <vector>
@@ -17,8 +19,9 @@ class CalendarAccessibleClients;
 // gets an object of its own (CalendarAccessibleClients), which lives as long
 // as that client holds it; once the control is gone every call fails as
 // disconnected. Child ids are not 1..n, so the children are listed by an
-// enumerator (IEnumVARIANT), as AccessibleChildren asks.
-class CalendarAccessible final : public IAccessible {
+// enumerator (IEnumVARIANT), as AccessibleChildren asks. UI Automation
+// reaches the same parts through the service IAccessibleEx (CalendarElement).
+class CalendarAccessible final : public IAccessible, public IServiceProvider, private CalendarElementOwner {
 public:
     CalendarAccessible(CalendarAccessibleHost& host, CalendarAccessibleClients& clients) noexcept
         : FHost(&host), FClients(&clients)
@@ -62,7 +65,12 @@ public:
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override;
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override;
 
+    HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID iid, void** object) override;
+
 private:
+    IAccessible* Accessible() noexcept override { return this; }
+    CalendarAccessibleHost* Host() const noexcept override { return FHost; }
+
     friend class CalendarAccessibleClients;
 
     ~CalendarAccessible();

@@ -20,6 +20,8 @@ public:
     virtual std::wstring DayName(TDateTime day) const = 0;
     // What a cell of the shown grid holds, said in full: a day, a month or a year.
     virtual std::wstring CellName(int cell) const = 0;
+    // The full name of the weekday over a column of the month view, Sunday first.
+    virtual std::wstring WeekdayName(int column) const = 0;
     // Acts on the child as a click does, once the control's queue gets to it
     // and if it is still shown and available then: the client must not wait
     // for what the action starts (a pick may show a box).

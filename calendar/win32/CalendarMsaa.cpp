@@ -30,6 +30,7 @@ LONG MsaaRole(CalendarRole role) noexcept
     switch (role) {
     case CalendarRole::Calendar: return ROLE_SYSTEM_CLIENT;
     case CalendarRole::Cell: return ROLE_SYSTEM_CELL;
+    case CalendarRole::ColumnHeader: return ROLE_SYSTEM_COLUMNHEADER;
     case CalendarRole::Button: break;
     }
     return ROLE_SYSTEM_PUSHBUTTON;

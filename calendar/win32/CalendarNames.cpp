@@ -43,6 +43,11 @@ DateNames CalendarNames::NamesFor(unsigned month, int weekday) const
             .ShortWeekday = FNames.ShortWeekdays[w], .Era = FNames.Era};
 }
 
+std::wstring CalendarNames::WeekdayName(int column) const
+{
+    return WideFromUtf8(NamesFor(1, column).Weekday);
+}
+
 std::wstring CalendarNames::YearMonthText(int year, unsigned month) const
 {
     return WideFromUtf8(FormatYearMonth(FNames.YearMonth, year, month, NamesFor(month, 0)));

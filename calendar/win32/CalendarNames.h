@@ -33,6 +33,8 @@ public:
     std::wstring DayName(TDateTime day) const;
     // The weekday row's names, Sunday first.
     std::wstring WeekdayHeader(int column) const;
+    // The full name of the weekday over a column, as a screen reader says it.
+    std::wstring WeekdayName(int column) const;
     // Typed text as typing compares it, in UTF-8: digits of every script as
     // 0 to 9, full-width forms as the plain ones, lower case by the locale's rules.
     std::string TypingText(std::wstring_view text) const;

@@ -86,6 +86,7 @@ private:
     std::wstring TitleText() const override { return FNames.Title(FModel); }
     std::wstring DayName(TDateTime day) const override { return FNames.DayName(day); }
     std::wstring CellName(int cell) const override { return FNames.CellName(FModel, cell); }
+    std::wstring WeekdayName(int column) const override { return FNames.WeekdayName(column); }
     void PressLater(LONG child) override;
     void FocusPart(CalendarHit part) override;
 

@@ -11,10 +11,10 @@
 
 inline void ClearOut(VARIANT* out) noexcept { VariantInit(out); }
 template <typename Number>
-    requires std::is_arithmetic_v<Number>
+    requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
 void ClearOut(Number* out) noexcept
 {
-    *out = 0;
+    *out = Number{};
 }
 template <typename Pointer>
 void ClearOut(Pointer** out) noexcept

@@ -244,7 +244,8 @@ protected:
         }
         return children;
     }
-    LONG Cell(int cell) { return Children().at(3 + static_cast<std::size_t>(cell)); }
+    // The header's three come first, then the month view's seven weekday headers.
+    LONG Cell(int cell) { return Children().at((Mode() == CalendarMode::Month ? 10 : 3) + static_cast<std::size_t>(cell)); }
     LONG Title() { return Header(Mode(), CalendarHitPart::Title); }
     CalendarMode Mode()
     {
@@ -271,13 +272,13 @@ TEST_F(CalendarAccessibleTest, TheControlAndItsPartsHaveNamesAndRoles)
     ASSERT_TRUE(accessible);
     LONG count = 0;
     ASSERT_EQ(accessible->get_accChildCount(&count), S_OK);
-    EXPECT_EQ(count, 3 + 42);
+    EXPECT_EQ(count, 3 + 7 + 42);
     EXPECT_EQ(Role(CHILDID_SELF), ROLE_SYSTEM_CLIENT);
     EXPECT_EQ(Name(CHILDID_SELF), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
     EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 10, 1), DATE_YEARMONTH));
     EXPECT_EQ(Text(&IAccessible::get_accValue, CHILDID_SELF), SystemDate(D(2026, 10, 14), DATE_LONGDATE));
     const std::vector<LONG> children = Children();
-    ASSERT_EQ(children.size(), 3u + 42u);
+    ASSERT_EQ(children.size(), 3u + 7u + 42u);
     EXPECT_EQ(std::vector<LONG>(children.begin(), children.begin() + 3),
               (std::vector<LONG>{PreviousMonth, MonthTitle, NextMonth}));
     for (const LONG button : {PreviousMonth, MonthTitle, NextMonth}) {
@@ -286,13 +287,14 @@ TEST_F(CalendarAccessibleTest, TheControlAndItsPartsHaveNamesAndRoles)
     }
     // The grid starts on Sunday 27 September and ends on Saturday 7 November.
     for (std::size_t cell = 0; cell < 42; ++cell) {
-        const LONG child = children[3 + cell];
+        const LONG child = children[10 + cell];
         const TDateTime day = D(2026, 9, 27) + static_cast<double>(cell);
         EXPECT_EQ(Role(child), ROLE_SYSTEM_CELL) << child;
         EXPECT_EQ(Name(child), SystemDate(day, DATE_LONGDATE)) << child;
         EXPECT_EQ(ChildOfDay(day), child);
     }
-    for (const LONG wrong : {LONG{-1}, LONG{10}, LONG{46}, children.back() + 1, Header(CalendarMode::Year, CalendarHitPart::Title)})
+    for (const LONG wrong : {LONG{-1}, LONG{46}, children.back() + 1, Header(CalendarMode::Year, CalendarHitPart::Title),
+                             Header(CalendarMode::Decade, CalendarHitPart::Next)})
         for (const auto& [method, call] : CallsAbout(accessible.get(), wrong))
             EXPECT_EQ(call(), E_INVALIDARG) << method << " " << wrong;
 }
@@ -458,7 +460,7 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
 TEST_F(CalendarAccessibleTest, TwoClientsEnumeratingAtOnceEachGetTheWholeListInOrder)
 {
     const std::vector<LONG> whole = Children();
-    ASSERT_EQ(whole.size(), 3u + 42u);
+    ASSERT_EQ(whole.size(), 3u + 7u + 42u);
     struct Client {
         ClientThread Thread;
         IEnumVARIANT* Children = nullptr;
@@ -617,12 +619,21 @@ TEST_F(CalendarAccessibleTest, NavigationFollowsTheScreenAndSkipsBlankCells)
         EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
         return to.vt == VT_I4 ? to.lVal : -1;
     };
-    // October 2026: Saturday 3 October is cell 6, below Next.
-    EXPECT_EQ(navigate(NextMonth, NAVDIR_DOWN), ChildOfDay(D(2026, 10, 3)));
-    EXPECT_EQ(navigate(PreviousMonth, NAVDIR_DOWN), ChildOfDay(D(2026, 9, 27)));
-    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 27)), NAVDIR_UP), PreviousMonth);
-    EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 3)), NAVDIR_UP), NextMonth);
-    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 30)), NAVDIR_UP), MonthTitle);
+    // October 2026: Saturday 3 October is cell 6, below Saturday's header, below Next.
+    const LONG sunday = Children().at(3);
+    const LONG wednesday = Children().at(6);
+    const LONG saturday = Children().at(9);
+    EXPECT_EQ(navigate(NextMonth, NAVDIR_DOWN), saturday);
+    EXPECT_EQ(navigate(saturday, NAVDIR_DOWN), ChildOfDay(D(2026, 10, 3)));
+    EXPECT_EQ(navigate(PreviousMonth, NAVDIR_DOWN), sunday);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 27)), NAVDIR_UP), sunday);
+    EXPECT_EQ(navigate(sunday, NAVDIR_UP), PreviousMonth);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 3)), NAVDIR_UP), saturday);
+    EXPECT_EQ(navigate(saturday, NAVDIR_UP), NextMonth);
+    EXPECT_EQ(navigate(ChildOfDay(D(2026, 9, 30)), NAVDIR_UP), wednesday);
+    EXPECT_EQ(navigate(wednesday, NAVDIR_UP), MonthTitle);
+    EXPECT_EQ(navigate(NextMonth, NAVDIR_NEXT), sunday);
+    EXPECT_EQ(navigate(saturday, NAVDIR_NEXT), ChildOfDay(D(2026, 9, 27)));
     EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 14)), NAVDIR_DOWN), ChildOfDay(D(2026, 10, 21)));
     EXPECT_EQ(navigate(ChildOfDay(D(2026, 10, 4)), NAVDIR_LEFT), -1);
     EXPECT_EQ(navigate(CHILDID_SELF, NAVDIR_FIRSTCHILD), PreviousMonth);
@@ -634,7 +645,7 @@ TEST_F(CalendarAccessibleTest, NavigationFollowsTheScreenAndSkipsBlankCells)
     // The last month: 31 December 9999 is a Friday, the rest of the grid blank.
     calendar->SetDate(D(9999, 12, 30));
     const std::vector<LONG> children = Children();
-    EXPECT_EQ(children.size(), 3u + 34u);
+    EXPECT_EQ(children.size(), 3u + 7u + 34u);
     const LONG last = ChildOfDay(D(9999, 12, 31));
     EXPECT_EQ(children.back(), last);
     EXPECT_EQ(navigate(CHILDID_SELF, NAVDIR_LASTCHILD), last);
@@ -805,10 +816,10 @@ TEST_F(CalendarInAWindowTest, WhileTheWindowIsDisabledNothingActs)
     ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
     EnableWindow(form.Handle(), FALSE);
 
-    std::vector<VARIANT> listed(45);
+    std::vector<VARIANT> listed(52);
     LONG obtained = 0;
-    ASSERT_EQ(AccessibleChildren(accessible.get(), 0, 45, listed.data(), &obtained), S_OK);
-    ASSERT_EQ(obtained, 45);
+    ASSERT_EQ(AccessibleChildren(accessible.get(), 0, 52, listed.data(), &obtained), S_OK);
+    ASSERT_EQ(obtained, 52);
     EXPECT_NE(State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
     for (LONG i = 0; i < obtained; ++i) {
         const LONG child = listed[static_cast<std::size_t>(i)].lVal;
