@@ -8,14 +8,6 @@
 
 namespace {
 
-template <typename Function>
-void LookUp(Function& function, HMODULE module, const char* name) noexcept
-{
-    // Through void(*)(), the one cast of a function pointer that GCC takes as deliberate.
-    function = module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                      : nullptr;
-}
-
 // LOAD_LIBRARY_SEARCH_SYSTEM32 is understood wherever SetDefaultDllDirectories
 // exists; elsewhere only a full path keeps the search away from other folders,
 // and the altered search path looks for the DLL's own imports beside it, in
@@ -48,14 +40,14 @@ NewerWindowsFunctions LookUpAll() noexcept
     // Both are loaded with every program of the graphical subsystem.
     const HMODULE user32 = GetModuleHandleW(L"user32.dll");
     const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
-    LookUp(found.GetDpiForWindow, user32, "GetDpiForWindow");
-    LookUp(found.AdjustWindowRectExForDpi, user32, "AdjustWindowRectExForDpi");
-    LookUp(found.GetSystemMetricsForDpi, user32, "GetSystemMetricsForDpi");
-    LookUp(found.SetDefaultDllDirectories, kernel32, "SetDefaultDllDirectories");
+    LookUpFunction(found.GetDpiForWindow, user32, "GetDpiForWindow");
+    LookUpFunction(found.AdjustWindowRectExForDpi, user32, "AdjustWindowRectExForDpi");
+    LookUpFunction(found.GetSystemMetricsForDpi, user32, "GetSystemMetricsForDpi");
+    LookUpFunction(found.SetDefaultDllDirectories, kernel32, "SetDefaultDllDirectories");
     // Only the fallback needs shcore: a newer Windows is spared loading it.
     if (!found.GetDpiForWindow)
-        LookUp(found.GetDpiForMonitor, LoadFromSystem(L"shcore.dll", found.SetDefaultDllDirectories != nullptr),
-               "GetDpiForMonitor");
+        LookUpFunction(found.GetDpiForMonitor,
+                       LoadFromSystem(L"shcore.dll", found.SetDefaultDllDirectories != nullptr), "GetDpiForMonitor");
     return found;
 }
 

@@ -15,6 +15,15 @@ struct NewerWindowsFunctions {
     HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*); // 8.1, shcore.dll
 };
 
+// The function of that name in module; null where either is missing.
+template <typename Function>
+void LookUpFunction(Function& function, HMODULE module, const char* name) noexcept
+{
+    // Through void(*)(), the one cast of a function pointer that GCC takes as deliberate.
+    function = module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
+                      : nullptr;
+}
+
 // Looked up once, on first use. A test sets entries to null, or to fakes, to
 // play an older Windows.
 NewerWindowsFunctions& NewerWindows();

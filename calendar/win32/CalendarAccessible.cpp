@@ -367,6 +367,8 @@ HRESULT CalendarAccessible::QueryService(REFGUID service, REFIID iid, void** obj
         [&](const CalendarAccessibleHost&) {
             if (service != __uuidof(IAccessibleEx))
                 return E_NOINTERFACE;
+            if (FClients)
+                FClients->ServedElements();
             IAccessibleEx* element = nullptr;
             HRESULT hr = CalendarElement::Create(*this, CHILDID_SELF, &element);
             if (SUCCEEDED(hr)) {

@@ -21,7 +21,7 @@ class CalendarAccessibleClients;
 // disconnected. Child ids are not 1..n, so the children are listed by an
 // enumerator (IEnumVARIANT), as AccessibleChildren asks. UI Automation
 // reaches the same parts through the service IAccessibleEx (CalendarElement).
-class CalendarAccessible final : public IAccessible, public IServiceProvider, private CalendarElementOwner {
+class CalendarAccessible final : public IAccessible, public IServiceProvider, public CalendarElementOwner {
 public:
     CalendarAccessible(CalendarAccessibleHost& host, CalendarAccessibleClients& clients) noexcept
         : FHost(&host), FClients(&clients)

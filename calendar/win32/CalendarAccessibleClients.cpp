@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarAccessibleClients.h"
 
 #include "calendar/win32/CalendarAccessible.h"
+#include "calendar/win32/CalendarUiaEvents.h"
 
 #include <new>
 #include <utility>
@@ -37,4 +38,11 @@ void CalendarAccessibleClients::Disconnect() noexcept
 void CalendarAccessibleClients::Forget(const CalendarAccessible* accessible) noexcept
 {
     std::erase(FServed, accessible);
+}
+
+// Any object served will do as the elements' owner: they all show the same control.
+void CalendarAccessibleClients::Changed(const CalendarModel& before, const CalendarModel& after) noexcept
+{
+    if (FElementsServed && !FServed.empty())
+        AnnounceCalendarChangeToUia(*FServed.front(), before, after);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarModel.h"
 #include "calendar/win32/CalendarAccessibleHost.h"
 #include "calendar/win32/ComApartment.h"
 
@@ -25,11 +26,16 @@ public:
     LRESULT Serve(WPARAM flags) noexcept;
     // The control is going away: every object served fails from now on.
     void Disconnect() noexcept;
+    // The model changed: UI Automation's clients hear what MSAA's events
+    // cannot tell them, once one of them has reached the calendar's elements.
+    void Changed(const CalendarModel& before, const CalendarModel& after) noexcept;
 
 private:
     friend class CalendarAccessible;
     // An object whose last client let go.
     void Forget(const CalendarAccessible* accessible) noexcept;
+    // A client asked an object for the calendar's UI Automation element.
+    void ServedElements() noexcept { FElementsServed = true; }
 
     CalendarAccessibleHost& FHost;
     // COM joins the thread only once a client asks for an object, and leaves
@@ -37,4 +43,5 @@ private:
     std::optional<ComApartment> FApartment;
     // Not owned: each object leaves the list as it goes.
     std::vector<CalendarAccessible*> FServed;
+    bool FElementsServed = false;
 };

@@ -194,18 +194,16 @@ HRESULT CalendarElement::GetIAccessiblePair(IAccessible** accessible, LONG* chil
         accessible, child);
 }
 
-// The child id is unique within the window and never names another part,
-// so it is the element's identity, also after its view has gone.
 HRESULT CalendarElement::GetRuntimeId(SAFEARRAY** id)
 {
     return ComCall(
         [&] {
-            *id = SafeArrayCreateVector(VT_I4, 0, 2);
+            std::array<int, 2> parts = RuntimeId(FChild);
+            *id = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(parts.size()));
             if (!*id)
                 return E_OUTOFMEMORY;
-            int parts[] = {UiaAppendRuntimeId, static_cast<int>(FChild)};
-            for (LONG i = 0; i < 2; ++i)
-                SafeArrayPutElement(*id, &i, &parts[i]);
+            for (LONG i = 0; i < static_cast<LONG>(parts.size()); ++i)
+                SafeArrayPutElement(*id, &i, &parts[static_cast<std::size_t>(i)]);
             return S_OK;
         },
         id);

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <array>
 #include <atomic>
 
 // One part of the calendar as UI Automation sees it beside MSAA
@@ -28,6 +29,9 @@ class CalendarElement final : public IAccessibleEx,
 public:
     // The element of a child the owner shows now, or E_INVALIDARG.
     static HRESULT Create(CalendarElementOwner& owner, LONG child, IAccessibleEx** element) noexcept;
+    // The child id behind UiaAppendRuntimeId: unique within the window and
+    // never another part's, so the element's identity, also after its view has gone.
+    static std::array<int, 2> RuntimeId(LONG child) noexcept { return {UiaAppendRuntimeId, static_cast<int>(child)}; }
 
     CalendarElement(const CalendarElement&) = delete;
     CalendarElement& operator=(const CalendarElement&) = delete;

@@ -117,8 +117,10 @@ void TCalendarView::Change(Step step)
     const CalendarModel before = FModel;
     const bool picked = step();
     Refresh();
-    if (Handle())
+    if (Handle()) {
         AnnounceCalendarChange(Handle(), before, FModel);
+        FAccessible.Changed(before, FModel);
+    }
     if (picked && OnChange)
         OnChange();
 }

@@ -65,6 +65,9 @@ TEST(CalendarAccessibility, EachPartTellsTheStatesOfWhatItShows)
          {.Invisible = true, .Focused = true, .Focusable = true}},
         {"the calendar behind a box", Showing(D(2026, 10, 14)), Calendar, BehindABox,
          {.Unavailable = true, .Focused = true, .Focusable = true}},
+        {"a weekday header", Showing(D(2026, 10, 14)), {CalendarHitPart::Weekday, 0}, Focused, {}},
+        {"a weekday header behind a box", Showing(D(2026, 10, 14)), {CalendarHitPart::Weekday, 6}, BehindABox,
+         {.Unavailable = true}},
     };
     for (const auto& row : rows)
         EXPECT_EQ(StateOf(row.Model, row.Part, row.Window), row.State) << row.What;
@@ -103,6 +106,12 @@ TEST(CalendarAccessibility, ActionsAndTheFocusGoOnlyWhereAClickCould)
     EXPECT_EQ(DefaultActionOf(Cell(0), StateOf(model, Cell(0), Focused)), std::nullopt) << "before 1900";
     EXPECT_EQ(DefaultActionOf(Cell(3), StateOf(model, Cell(3), BehindABox)), std::nullopt);
     EXPECT_EQ(DefaultActionOf(Calendar, StateOf(model, Calendar, Focused)), std::nullopt);
+    const CalendarHit sunday{CalendarHitPart::Weekday, 0};
+    EXPECT_EQ(DefaultActionOf(sunday, StateOf(model, sunday, Focused)), std::nullopt) << "a header is only read";
+    EXPECT_FALSE(TakesFocus(StateOf(model, sunday, Focused)));
+    EXPECT_EQ(RoleOf(sunday), CalendarRole::ColumnHeader);
+    EXPECT_EQ(RoleOf(Cell(0)), CalendarRole::Cell);
+    EXPECT_EQ(NameOf(CalendarMode::Month, CalendarHitPart::Weekday), std::nullopt) << "the locale names it";
     EXPECT_TRUE(TakesFocus(StateOf(model, Cell(3), Unfocused)));
     EXPECT_FALSE(TakesFocus(StateOf(model, Cell(3), BehindABox)));
     EXPECT_FALSE(TakesFocus(StateOf(model, {CalendarHitPart::Next}, Focused)));

@@ -1,5 +1,6 @@
 #include "calendar/win32/CalendarView.h"
 
+#include "calendar/win32/CalendarUiaEvents.h"
 #include "calendar/win32/UiaPatternProviders.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
@@ -631,4 +632,114 @@ TEST_F(CalendarElementTest, WeekdayHeadersAreChildrenOfTheMonthView)
         VARIANT role;
         EXPECT_EQ(client.Accessible->get_accRole(Child(header), &role), E_INVALIDARG) << header;
     }
+}
+
+namespace {
+
+// What UI Automation's clients would hear: fakes stand in for the system's
+// functions while the recorder lives.
+class HeardByUia {
+public:
+    struct Raised {
+        LONG Element;
+        int What; // the structure change, or the property
+        std::vector<int> RuntimeId;
+        LONG Before, After;
+
+        friend bool operator==(const Raised&, const Raised&) = default;
+    };
+
+    HeardByUia() : FSaved(UiaEvents())
+    {
+        Current = this;
+        UiaEvents() = {&Listening, &Structure, &Property};
+    }
+    ~HeardByUia()
+    {
+        UiaEvents() = FSaved;
+        Current = nullptr;
+    }
+    HeardByUia(const HeardByUia&) = delete;
+    HeardByUia& operator=(const HeardByUia&) = delete;
+
+    std::vector<Raised> Take() { return std::exchange(FRaised, {}); }
+    bool ClientsListen = true;
+
+private:
+    static BOOL WINAPI Listening() { return Current->ClientsListen; }
+    static HRESULT WINAPI Structure(IRawElementProviderSimple* provider, enum StructureChangeType type, int* id, int length)
+    {
+        Current->FRaised.push_back({ChildOf(Held(provider)), type, std::vector<int>(id, id + length), 0, 0});
+        return S_OK;
+    }
+    static HRESULT WINAPI Property(IRawElementProviderSimple* provider, PROPERTYID property, VARIANT before, VARIANT after)
+    {
+        Current->FRaised.push_back({ChildOf(Held(provider)), property, {}, before.lVal, after.lVal});
+        return S_OK;
+    }
+    static Element Held(IRawElementProviderSimple* provider)
+    {
+        provider->AddRef();
+        return Element(provider);
+    }
+
+    static inline HeardByUia* Current = nullptr;
+    UiaEventFunctions FSaved;
+    std::vector<Raised> FRaised;
+};
+
+using Raised = HeardByUia::Raised;
+
+}
+
+// The functions are the system's, from its own folder.
+TEST(CalendarUiaEvents, TheSystemsFunctionsComeFromItsFolder)
+{
+    const UiaEventFunctions& uia = UiaEvents();
+    ASSERT_NE(uia.RaiseStructureChangedEvent, nullptr);
+    ASSERT_NE(uia.RaiseAutomationPropertyChangedEvent, nullptr);
+    ASSERT_NE(uia.ClientsAreListening, nullptr);
+    wchar_t system[MAX_PATH]{}, loaded[MAX_PATH]{};
+    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+    ASSERT_GT(GetModuleFileNameW(GetModuleHandleW(L"uiautomationcore.dll"), loaded, MAX_PATH), 0u);
+    EXPECT_EQ(CompareStringOrdinal(loaded, static_cast<int>(wcslen(system)), system, -1, TRUE), CSTR_EQUAL)
+        << "loaded from " << std::string(loaded, loaded + wcslen(loaded));
+}
+
+// A new view or period invalidates the calendar's children; a grid of another
+// size says so too. Nothing before a client reached the elements, nothing
+// while none listens, nothing for a move within the view.
+TEST_F(CalendarElementTest, ANewViewOrPeriodIsToldToUiaClients)
+{
+    HeardByUia heard;
+    const auto key = [&](WPARAM key) { SendMessageW(calendar->Handle(), WM_KEYDOWN, key, 1); };
+    key(VK_NEXT);
+    EXPECT_EQ(heard.Take(), std::vector<Raised>{}) << "no client has asked for the elements yet";
+
+    const Element root = client.Root();
+    const std::vector<int> calendarId{UiaAppendRuntimeId, CHILDID_SELF};
+    const Raised invalidated{CHILDID_SELF, StructureChangeType_ChildrenInvalidated, calendarId, 0, 0};
+    key(VK_NEXT);
+    EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "a new month";
+    key(VK_RIGHT);
+    EXPECT_EQ(heard.Take(), std::vector<Raised>{}) << "the focus moved within the month";
+
+    client.ZoomOut();
+    EXPECT_EQ(heard.Take(), (std::vector<Raised>{invalidated, {CHILDID_SELF, UIA_GridRowCountPropertyId, {}, 6, 3},
+                                                 {CHILDID_SELF, UIA_GridColumnCountPropertyId, {}, 7, 4}}));
+    client.ZoomOut();
+    EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "the decade's grid is as large as the year's";
+    for (int zoom = 0; zoom < 2; ++zoom) {
+        ASSERT_EQ(client.Item(1, 1).As<IInvokeProvider>()->Invoke(), S_OK);
+        Pump();
+    }
+    ASSERT_EQ(client.Mode(), CalendarMode::Month);
+    const std::vector<Raised> back = heard.Take();
+    ASSERT_EQ(back.size(), 4u);
+    EXPECT_EQ(back[2], (Raised{CHILDID_SELF, UIA_GridRowCountPropertyId, {}, 3, 6}));
+    EXPECT_EQ(back[3], (Raised{CHILDID_SELF, UIA_GridColumnCountPropertyId, {}, 4, 7}));
+
+    heard.ClientsListen = false;
+    key(VK_NEXT);
+    EXPECT_EQ(heard.Take(), std::vector<Raised>{});
 }

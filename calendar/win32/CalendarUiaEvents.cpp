@@ -1,0 +1,62 @@
+#include "calendar/win32/CalendarUiaEvents.h"
+
+#include "calendar/win32/CalendarElement.h"
+#include "toolkit/NewerWindows.h"
+
+namespace {
+
+UiaEventFunctions LookUpAll() noexcept
+{
+    UiaEventFunctions found{};
+    const HMODULE core = LoadSystemLibrary(L"uiautomationcore.dll");
+    LookUpFunction(found.ClientsAreListening, core, "UiaClientsAreListening");
+    LookUpFunction(found.RaiseStructureChangedEvent, core, "UiaRaiseStructureChangedEvent");
+    LookUpFunction(found.RaiseAutomationPropertyChangedEvent, core, "UiaRaiseAutomationPropertyChangedEvent");
+    return found;
+}
+
+VARIANT Number(int number)
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = number;
+    return value;
+}
+
+void RaiseCountChange(const UiaEventFunctions& uia, IRawElementProviderSimple* grid, PROPERTYID property, int before,
+                      int after) noexcept
+{
+    if (before != after && uia.RaiseAutomationPropertyChangedEvent)
+        uia.RaiseAutomationPropertyChangedEvent(grid, property, Number(before), Number(after));
+}
+
+}
+
+UiaEventFunctions& UiaEvents()
+{
+    static UiaEventFunctions functions = LookUpAll();
+    return functions;
+}
+
+void AnnounceCalendarChangeToUia(CalendarElementOwner& owner, const CalendarModel& before,
+                                 const CalendarModel& after) noexcept
+{
+    if (before.Mode() == after.Mode() && before.PeriodStart() == after.PeriodStart())
+        return;
+    const UiaEventFunctions& uia = UiaEvents();
+    if (!uia.RaiseStructureChangedEvent || (uia.ClientsAreListening && !uia.ClientsAreListening()))
+        return;
+    IAccessibleEx* element = nullptr;
+    if (FAILED(CalendarElement::Create(owner, CHILDID_SELF, &element)))
+        return;
+    IRawElementProviderSimple* const calendar = static_cast<CalendarElement*>(element);
+    std::array<int, 2> id = CalendarElement::RuntimeId(CHILDID_SELF);
+    uia.RaiseStructureChangedEvent(calendar, StructureChangeType_ChildrenInvalidated, id.data(),
+                                   static_cast<int>(id.size()));
+    const CalendarGrid from = GridOf(before.Mode());
+    const CalendarGrid to = GridOf(after.Mode());
+    RaiseCountChange(uia, calendar, UIA_GridRowCountPropertyId, from.Rows, to.Rows);
+    RaiseCountChange(uia, calendar, UIA_GridColumnCountPropertyId, from.Columns, to.Columns);
+    element->Release();
+}
