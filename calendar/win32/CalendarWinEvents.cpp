@@ -67,6 +67,9 @@ void AnnounceCalendarRenames(HWND window, const CalendarModel& model, const Cale
         Raise(EVENT_OBJECT_NAMECHANGE, window, CHILDID_SELF);
         Raise(EVENT_OBJECT_NAMECHANGE, window, ChildOf(model, {CalendarHitPart::Title}));
     }
+    for (int column = 0; model.Mode() == CalendarMode::Month && column < GridOf(model.Mode()).Columns; ++column)
+        if (before.WeekdayName(column) != after.WeekdayName(column))
+            Raise(EVENT_OBJECT_NAMECHANGE, window, ChildOf(model, {CalendarHitPart::Weekday, column}));
     for (int cell = 0; cell < GridOf(model.Mode()).Cells(); ++cell)
         if (before.CellName(model, cell) != after.CellName(model, cell))
             RaiseForCell(EVENT_OBJECT_NAMECHANGE, window, model, cell);

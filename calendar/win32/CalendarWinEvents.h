@@ -17,7 +17,8 @@ void AnnounceCalendarChange(HWND window, const CalendarModel& before, const Cale
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept;
 
 // After the names were read again (the user changed the regional settings):
-// every part whose name changed is renamed, the control with its title, and
-// the control's value when the selected day reads otherwise now.
+// every part whose name changed is renamed (the weekday headers too), the
+// control with its title, and the control's value when the selected day
+// reads otherwise now.
 void AnnounceCalendarRenames(HWND window, const CalendarModel& model, const CalendarNames& before,
                              const CalendarNames& after);

@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "calendar/CalendarPartIds.h"
+#include "calendar/win32/CalendarWinEvents.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
@@ -974,4 +975,28 @@ TEST_F(CalendarSettingChange, RenamedDaysAreAnnouncedAndReadWhole)
     const std::wstring expected = std::wstring(era) + L" " + UserLocaleText(LOCALE_SDAYNAME3) + L" de 14 " +
                                   UserLocaleText(LOCALE_SMONTHNAME10 | LOCALE_RETURN_GENITIVE_NAMES) + L" 2026";
     EXPECT_EQ(Text(&IAccessible::get_accValue, CHILDID_SELF), expected);
+}
+
+// Another locale renames the weekday headers of the month view, each told;
+// the year view has none to rename.
+TEST_F(CalendarSettingChange, RenamedWeekdayHeadersAreAnnounced)
+{
+    ASSERT_TRUE(events.Hooked());
+    CalendarNames english(L"en-US"), german(L"de-DE");
+    english.Load();
+    german.Load();
+    ASSERT_NE(english.WeekdayName(0), german.WeekdayName(0));
+    CalendarModel model(D(2026, 10, 14));
+    AnnounceCalendarRenames(calendar.Handle(), model, english, german);
+    const CalendarPage october{CalendarMode::Month, D(2026, 10, 14)};
+    const std::vector<LONG> renamed = events.Take(EVENT_OBJECT_NAMECHANGE);
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(std::ranges::count(renamed, CalendarPartId(october, {CalendarHitPart::Weekday, column})), 1) << column;
+    model.ZoomOut();
+    AnnounceCalendarRenames(calendar.Handle(), model, english, german);
+    const std::vector<LONG> inYearView = events.Take(EVENT_OBJECT_NAMECHANGE);
+    EXPECT_FALSE(inYearView.empty());
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(std::ranges::count(inYearView, CalendarPartId(october, {CalendarHitPart::Weekday, column})), 0)
+            << "no weekday header in the year view";
 }
