@@ -252,6 +252,8 @@ protected:
 // Selection, its weekday headers as the table's column headers.
 TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
 {
+    EXPECT_EQ(SendMessageW(calendar->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0)
+        << "a root provider would switch NVDA from MSAA to UI Automation";
     const Element root = client.Root();
     ASSERT_TRUE(root);
     enum ProviderOptions options{};
