@@ -23,8 +23,6 @@
 
 #ifndef UIA_StructureChangedEventId
 #define UIA_StructureChangedEventId (20002)
-#define UIA_AutomationPropertyChangedEventId (20004)
-#define UIA_Invoke_InvokedEventId (20009)
 
 enum StructureChangeType {
     StructureChangeType_ChildAdded,

@@ -366,13 +366,13 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
     ASSERT_FALSE(IsWindowEnabled(Window().Handle()));
 
     const std::vector<LONG> children = reader.Children();
-    ASSERT_EQ(children.size(), 3u + 42u);
+    ASSERT_EQ(children.size(), 3u + 7u + 42u);
     for (const LONG child : children)
         EXPECT_NE(reader.State(child) & STATE_SYSTEM_UNAVAILABLE, 0) << child;
     EXPECT_EQ(reader.State(today) & (STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTABLE), 0);
     EXPECT_NE(reader->accDoDefaultAction(Child(today)), S_OK) << "same cause, a second box";
     ASSERT_TRUE(std::filesystem::remove(Run().PickedFile()));
-    for (const LONG child : {today, children[3 + 20]})
+    for (const LONG child : {today, children[10 + 20]})
         EXPECT_NE(reader->accDoDefaultAction(Child(child)), S_OK) << child;
     EXPECT_NE(reader->accSelect(SELFLAG_TAKEFOCUS, Child(today)), S_OK);
     ASSERT_NO_FATAL_FAILURE(Window().Settle());
@@ -419,22 +419,30 @@ TEST_F(ScreenReaderActions, StepsGoWhereTheEyeWouldAndTakingTheFocusPicksNothing
     ASSERT_EQ(reader.Result(), S_OK);
     ASSERT_TRUE(reader.Hooked());
 
+    // The header's three, the weekday headers, then the days.
     const std::vector<LONG> children = reader.Children();
-    ASSERT_EQ(children.size(), 3u + 42u);
+    ASSERT_EQ(children.size(), 3u + 7u + 42u);
     const LONG previous = children[0];
     const LONG next = children[2];
+    const LONG sunday = children[3];
+    const LONG saturday = children[3 + 6];
     EXPECT_EQ(reader.Name(previous), L"Previous month");
     EXPECT_EQ(reader.Name(next), L"Next month");
-    // Up from the first row's Sunday and Saturday, down from the arrows.
-    EXPECT_EQ(reader.Navigate(next, NAVDIR_DOWN), children[3 + 6]);
-    EXPECT_EQ(reader.Navigate(previous, NAVDIR_DOWN), children[3]);
-    EXPECT_EQ(reader.Navigate(children[3], NAVDIR_UP), previous);
-    EXPECT_EQ(reader.Navigate(children[3 + 6], NAVDIR_UP), next);
+    EXPECT_EQ(reader.Name(sunday), L"Sunday");
+    EXPECT_EQ(reader.Name(saturday), L"Saturday");
+    // Up from the first row's Sunday and Saturday, through their headers; down from the arrows.
+    EXPECT_EQ(reader.Navigate(next, NAVDIR_DOWN), saturday);
+    EXPECT_EQ(reader.Navigate(saturday, NAVDIR_DOWN), children[10 + 6]);
+    EXPECT_EQ(reader.Navigate(previous, NAVDIR_DOWN), sunday);
+    EXPECT_EQ(reader.Navigate(children[10], NAVDIR_UP), sunday);
+    EXPECT_EQ(reader.Navigate(sunday, NAVDIR_UP), previous);
+    EXPECT_EQ(reader.Navigate(children[10 + 6], NAVDIR_UP), saturday);
+    EXPECT_EQ(reader.Navigate(saturday, NAVDIR_UP), next);
     EXPECT_EQ(reader.Navigate(children[3 + 3], NAVDIR_UP), children[1]);
 
     // "Move the focus here": the day is focused and heard, nothing is picked.
     const LONG today = reader.FocusedChild();
-    const LONG target = today == children[3 + 20] ? children[3 + 21] : children[3 + 20];
+    const LONG target = today == children[10 + 20] ? children[10 + 21] : children[10 + 20];
     reader.Forget();
     ASSERT_EQ(reader->accSelect(SELFLAG_TAKEFOCUS, Child(target)), S_OK);
     ASSERT_TRUE(reader.WaitForEvent(EVENT_OBJECT_FOCUS, target));

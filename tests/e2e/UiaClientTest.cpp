@@ -68,11 +68,11 @@ class UiaClient : public PickerFixture {};
 TEST_F(UiaClient, TheWindowServesNoUiaRootProviderButMsaaServices)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
-    EXPECT_EQ(SendMessageW(FCalendar, WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0);
-    EXPECT_EQ(SendMessageW(FWindow, WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0);
+    EXPECT_EQ(SendMessageW(Window().Calendar(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0);
+    EXPECT_EQ(SendMessageW(Window().Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0);
     const ComThread com;
     Held<IAccessible> accessible;
-    ASSERT_EQ(AccessibleObjectFromWindow(FCalendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    ASSERT_EQ(AccessibleObjectFromWindow(Window().Calendar(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                          accessible.out()),
               S_OK);
     Held<IServiceProvider> services;
@@ -87,7 +87,7 @@ TEST_F(UiaClient, ReadsTheCalendarAndPicksByInvokeFromAnotherProcess)
     ASSERT_NO_FATAL_FAILURE(Launch());
     const ComThread com;
     Held<IAccessible> accessible;
-    ASSERT_EQ(AccessibleObjectFromWindow(FCalendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+    ASSERT_EQ(AccessibleObjectFromWindow(Window().Calendar(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                          accessible.out()),
               S_OK);
     Held<IServiceProvider> services;
@@ -142,6 +142,6 @@ TEST_F(UiaClient, ReadsTheCalendarAndPicksByInvokeFromAnotherProcess)
     Held<IInvokeProvider> invoke;
     ASSERT_EQ(invokePattern->QueryInterface(__uuidof(IInvokeProvider), invoke.out()), S_OK);
     ASSERT_EQ(invoke->Invoke(), S_OK);
-    EXPECT_EQ(ExitCode(), 0u);
-    EXPECT_EQ(ReadBytes(PickedFile()), DateText(FToday, "ymd", "/"));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
 }
