@@ -76,7 +76,7 @@ allow(msvcrt.dll XP
 # Loaded on first use, for a screen reader.
 allow(oleacc.dll XP AccessibleObjectFromWindow LresultFromObject)
 allow(ole32.dll XP CoDisconnectObject CoInitializeEx CoUninitialize)
-allow(oleaut32.dll XP SysAllocStringLen VariantInit)
+allow(oleaut32.dll XP SafeArrayCreateVector SafeArrayDestroy SafeArrayPutElement SysAllocStringLen VariantInit)
 
 execute_process(COMMAND ${OBJDUMP} -p ${EXE} OUTPUT_VARIABLE dump RESULT_VARIABLE failed)
 if(failed)
