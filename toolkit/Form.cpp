@@ -132,7 +132,7 @@ void TForm::Close()
     if (OnClose)
         OnClose(action);
     if (action == TCloseAction::Free)
-        DestroyWindow(Handle());
+        DestroyHandle();
 }
 
 // The one place that knows a showing begins, whichever message tells it.

@@ -1,6 +1,8 @@
 #include "calendar/win32/CalendarView.h"
 
 #include "tests/unit/win32/ProbedCalendarView.h"
+#include "toolkit/GdiObjects.h"
+#include "toolkit/GdiScope.h"
 #include "ui/PickerDesign.h"
 
 #include <gtest/gtest.h>
@@ -215,7 +217,7 @@ TEST_F(CalendarViewTest, PaintsTheSelectionWhereTheDayIsHit)
     const UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
     const UniqueBitmap bitmap(CreateDIBSection(dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     ASSERT_TRUE(dc && bitmap);
-    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+    const SelectedObject selected(dc.get(), bitmap.get());
     Send(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
 
     // Beside the digits but inside the cell.
@@ -226,7 +228,6 @@ TEST_F(CalendarViewTest, PaintsTheSelectionWhereTheDayIsHit)
     EXPECT_EQ(colourNear(D(2026, 10, 14)), GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_EQ(colourNear(D(2026, 10, 21)), GetSysColor(COLOR_WINDOW));
     EXPECT_EQ(GetPixel(dc.get(), 0, 0), GetSysColor(COLOR_GRAYTEXT)) << "frame";
-    SelectObject(dc.get(), old);
 }
 
 TEST_F(CalendarViewTest, ChangeDpiScalesTheControlAndItsParts)
