@@ -78,9 +78,15 @@ std::wstring CalendarNames::Title(const CalendarModel& model) const
     return std::to_wstring(model.DecadeStart()) + L"\u2013" + std::to_wstring(model.DecadeStart() + 9);
 }
 
-std::wstring CalendarNames::CellText(const CalendarModel& model, int cell) const { return CellWords(model, cell, false); }
+std::wstring CalendarNames::CellText(const CalendarModel& model, int cell) const
+{
+    return CellWords(model, cell, false);
+}
 
-std::wstring CalendarNames::CellName(const CalendarModel& model, int cell) const { return CellWords(model, cell, true); }
+std::wstring CalendarNames::CellName(const CalendarModel& model, int cell) const
+{
+    return CellWords(model, cell, true);
+}
 
 // A blank cell's day decodes as no month, so it never reaches the names.
 std::wstring CalendarNames::CellWords(const CalendarModel& model, int cell, bool inFull) const

@@ -96,7 +96,9 @@ std::optional<GregorianNames> ReadFrom(const Source& source)
         Read(names, source, list);
     for (const NameList<7>& list : WeekdayLists)
         Read(names, source, list);
-    const auto whole = [](const auto& list) { return std::ranges::none_of(list, [](const std::string& name) { return name.empty(); }); };
+    const auto whole = [](const auto& list) {
+        return std::ranges::none_of(list, [](const std::string& name) { return name.empty(); });
+    };
     if (names.LongDate.empty() || !whole(names.Months) || !whole(names.Weekdays))
         return std::nullopt;
     if (names.YearMonth.empty())
