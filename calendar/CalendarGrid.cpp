@@ -81,7 +81,7 @@ TDateTime CalendarPage::CellDate(int cell) const
         break;
     }
     const int year = DecadeStart() - DecadeLead + cell;
-    return year <= 9999 ? EncodeDate(year, 1, 1) : NoDate;
+    return year <= CalendarLastYear ? EncodeDate(year, 1, 1) : NoDate;
 }
 
 bool CalendarPage::IsInRange(int cell) const

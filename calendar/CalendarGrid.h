@@ -10,6 +10,7 @@ enum class CalendarMode { Month, Year, Decade };
 // written as picked, so none can be picked.
 inline constexpr TDateTime CalendarFirstDay = 2.0;      // 1 January 1900
 inline constexpr TDateTime CalendarLastDay = 2958465.0; // 31 December 9999
+// Their years, which the typing and the decade view count in.
 inline constexpr int CalendarFirstYear = 1900;
 inline constexpr int CalendarLastYear = 9999;
 

@@ -143,8 +143,7 @@ void CalendarModel::ShiftMonths(int months)
 void CalendarModel::ShiftYears(int years)
 {
     const DecodedDate from = DecodeDate(Focused());
-    const int year =
-        std::clamp(from.Year + years, DecodeDate(CalendarFirstDay).Year, DecodeDate(CalendarLastDay).Year);
+    const int year = std::clamp(from.Year + years, CalendarFirstYear, CalendarLastYear);
     FPage.Focused = EncodeDate(year, from.Month, std::min(from.Day, DaysInMonth(year, from.Month)));
 }
 

@@ -86,14 +86,12 @@ TypedResult CalendarTyping::TypeDigits(CalendarModel& model) const
 {
     const std::string& typed = FRun->Typed;
     const DecodedDate start = DecodeDate(FRun->Start);
-    const int firstYear = DecodeDate(CalendarFirstDay).Year;
-    const int lastYear = DecodeDate(CalendarLastDay).Year;
     const std::size_t digits = typed.size();
     const int value = digits <= YearDigits ? ValueOf(typed) : -1;
 
     TDateTime target = NoDate;
-    bool canGrow = CanGrowInto(typed, YearDigits, firstYear, lastYear);
-    if (digits == YearDigits && value >= firstYear && value <= lastYear)
+    bool canGrow = CanGrowInto(typed, YearDigits, CalendarFirstYear, CalendarLastYear);
+    if (digits == YearDigits && value >= CalendarFirstYear && value <= CalendarLastYear)
         target = Keeping(value, start.Month);
     switch (model.Mode()) {
     case CalendarMode::Month: {

@@ -333,6 +333,8 @@ TEST(CalendarModel, Offers1900To9999)
 {
     EXPECT_EQ(CalendarFirstDay, D(1900, 1, 1));
     EXPECT_EQ(CalendarLastDay, D(9999, 12, 31));
+    EXPECT_EQ(DecodeDate(CalendarFirstDay).Year, CalendarFirstYear);
+    EXPECT_EQ(DecodeDate(CalendarLastDay).Year, CalendarLastYear);
     EXPECT_EQ(CalendarModel(D(1850, 1, 1)).Focused(), CalendarFirstDay);
     EXPECT_EQ(CalendarModel(D(12000, 1, 1)).Focused(), CalendarLastDay);
     EXPECT_EQ(CalendarModel(D(2026, 10, 6) + 0.5).Focused(), D(2026, 10, 6));
