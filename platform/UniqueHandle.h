@@ -37,3 +37,12 @@ public:
 private:
     Handle FHandle = Traits::Invalid();
 };
+
+// The traits of most handles: null when there is none, given back by one call
+// of the system, Release.
+template <typename H, auto Release>
+struct NullHandleTraits {
+    using Handle = H;
+    static Handle Invalid() noexcept { return nullptr; }
+    static void Close(Handle h) noexcept { Release(h); }
+};

@@ -7,9 +7,4 @@
 // The owner of a window of our own. A window can also go with its parent:
 // whoever hears its WM_NCDESTROY releases the owner, so that it never names a
 // window that is gone.
-struct WindowTraits {
-    using Handle = HWND;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { DestroyWindow(h); }
-};
-using UniqueWindow = UniqueHandle<WindowTraits>;
+using UniqueWindow = UniqueHandle<NullHandleTraits<HWND, &DestroyWindow>>;

@@ -6,23 +6,15 @@
 
 #include <windows.h>
 
+// The file functions' handles, which are INVALID_HANDLE_VALUE when there is none.
+template <auto Release>
 struct FileHandleTraits {
     using Handle = HANDLE;
     static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) noexcept { CloseHandle(h); }
+    static void Close(Handle h) noexcept { Release(h); }
 };
-using UniqueFile = UniqueHandle<FileHandleTraits>;
+using UniqueFile = UniqueHandle<FileHandleTraits<&CloseHandle>>;
+using UniqueFind = UniqueHandle<FileHandleTraits<&FindClose>>;
 
-struct FindHandleTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() noexcept { return INVALID_HANDLE_VALUE; }
-    static void Close(Handle h) noexcept { FindClose(h); }
-};
-using UniqueFind = UniqueHandle<FindHandleTraits>;
-
-struct KernelHandleTraits {
-    using Handle = HANDLE;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { CloseHandle(h); }
-};
-using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
+using UniqueKernelHandle = UniqueHandle<NullHandleTraits<HANDLE, &CloseHandle>>;
+using UniqueModule = UniqueHandle<NullHandleTraits<HMODULE, &FreeLibrary>>;

@@ -2,28 +2,20 @@
 #include "tests/e2e/RegistryOverride.h"
 #include "tests/e2e/Waiting.h"
 #include "tests/e2e/WindowQueries.h"
+#include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
+#include "toolkit/GdiScope.h"
 
 #include <oleacc.h>
 
 #include <windowsx.h>
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 using namespace std::chrono;
 
 namespace {
-
-VARIANT Child(LONG id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
 
 // The system's own formatting of a day, the oracle for the names the picker gives.
 std::wstring SystemDate(year_month_day date, DWORD flags)
@@ -37,11 +29,6 @@ std::wstring SystemDate(year_month_day date, DWORD flags)
     return text;
 }
 
-struct ReleaseCom {
-    void operator()(IUnknown* object) const { object->Release(); }
-};
-using AccessiblePtr = std::unique_ptr<IAccessible, ReleaseCom>;
-
 // A screen reader's view: COM on this thread, the calendar's accessible
 // object from its window, and the calendar's WinEvents.
 class ScreenReader {
@@ -50,10 +37,8 @@ public:
     explicit ScreenReader(HWND calendar, DWORD lastEvent = EVENT_OBJECT_NAMECHANGE)
         : FEvents(calendar, EVENT_OBJECT_REORDER, lastEvent)
     {
-        IAccessible* object = nullptr;
         FResult = AccessibleObjectFromWindow(calendar, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&object));
-        FAccessible.reset(object);
+                                             FAccessible.put_void());
     }
     ScreenReader(const ScreenReader&) = delete;
     ScreenReader& operator=(const ScreenReader&) = delete;
@@ -159,7 +144,7 @@ private:
     } FCom;
     HeardEvents FEvents;
     HRESULT FResult = E_FAIL;
-    AccessiblePtr FAccessible;
+    Com<IAccessible> FAccessible;
 };
 
 constexpr LONG DayStates = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
@@ -167,10 +152,8 @@ constexpr LONG DayStates = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
 COLORREF ScreenPixel(HWND window, POINT client)
 {
     ClientToScreen(window, &client);
-    const HDC screen = GetDC(nullptr);
-    const COLORREF colour = GetPixel(screen, client.x, client.y);
-    ReleaseDC(nullptr, screen);
-    return colour;
+    const ScreenDc screen;
+    return GetPixel(screen.get(), client.x, client.y);
 }
 
 }

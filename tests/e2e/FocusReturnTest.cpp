@@ -1,6 +1,7 @@
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/Waiting.h"
 #include "tests/e2e/WindowQueries.h"
+#include "toolkit/UniqueWindow.h"
 
 // A window of the driver's own that takes the activation away from the picker.
 class OtherWindow {
@@ -10,13 +11,10 @@ public:
                                   nullptr, nullptr, nullptr))
     {
     }
-    ~OtherWindow() { DestroyWindow(FWindow); }
-    OtherWindow(const OtherWindow&) = delete;
-    OtherWindow& operator=(const OtherWindow&) = delete;
-    HWND Handle() const { return FWindow; }
+    HWND Handle() const { return FWindow.get(); }
 
 private:
-    HWND FWindow;
+    UniqueWindow FWindow;
 };
 
 // Windows' dialogs give the focus back to the control that had it when the

@@ -36,7 +36,7 @@ PickerProcess::PickerProcess(const std::filesystem::path& exe, const std::filesy
     }
     if (!created)
         throw std::runtime_error("CreateProcessW failed with " + std::to_string(GetLastError()));
-    CloseHandle(started.hThread);
+    const UniqueKernelHandle thread(started.hThread);
     FProcess.reset(started.hProcess);
     FId = started.dwProcessId;
 }

@@ -4,28 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
-
-// The build passes a path of its own platform; under Wine drive Z: is the Unix root.
-std::filesystem::path BuiltFile(std::string_view built)
-{
-    const int length = static_cast<int>(built.size());
-    std::wstring path(static_cast<size_t>(MultiByteToWideChar(CP_UTF8, 0, built.data(), length, nullptr, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, built.data(), length, path.data(), static_cast<int>(path.size()));
-    if (path.starts_with(L'/'))
-        path.insert(0, L"Z:");
-    std::ranges::replace(path, L'/', L'\\');
-    return path;
-}
 
 void PickerRun::Install()
 {
     FToday = LocalToday();
     std::filesystem::create_directories(ExeDirectory());
     std::filesystem::create_directory(WorkingDirectory());
-    ASSERT_TRUE(CopyFileW(BuiltFile(FBuiltExe).c_str(), (ExeDirectory() / L"Morvella.exe").c_str(), TRUE))
-        << "cannot copy " << BuiltFile(FBuiltExe) << ", error " << GetLastError();
+    const std::filesystem::path built = BuiltFile(FBuiltExe);
+    ASSERT_TRUE(CopyFileW(built.c_str(), (ExeDirectory() / L"Morvella.exe").c_str(), TRUE))
+        << "cannot copy " << built << ", error " << GetLastError();
 }
 
 void PickerRun::Start(std::wstring_view arguments)

@@ -2,6 +2,7 @@
 
 #include "tests/e2e/PickerProcess.h"
 #include "tests/e2e/TestFolder.h"
+#include "tests/support/BuiltFile.h"
 
 #include <windows.h>
 
@@ -11,9 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-// A file the build made, as a path of the platform the driver runs on.
-std::filesystem::path BuiltFile(std::string_view built);
 
 // One case's picker: a copy of a built exe in a folder of the case's own, and
 // its run there. What is copied, where, and how it is asked to show are set

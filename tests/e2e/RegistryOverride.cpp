@@ -30,24 +30,26 @@ RegistryOverride::RegistryOverride(const wchar_t* subKey, const wchar_t* name, D
 RegistryOverride::~RegistryOverride()
 {
     if (FOld)
-        RegSetValueExW(FKey, FName.c_str(), 0, FOld->Type, FOld->Bytes.data(), static_cast<DWORD>(FOld->Bytes.size()));
+        RegSetValueExW(FKey.get(), FName.c_str(), 0, FOld->Type, FOld->Bytes.data(),
+                       static_cast<DWORD>(FOld->Bytes.size()));
     else
-        RegDeleteValueW(FKey, FName.c_str());
-    RegCloseKey(FKey);
+        RegDeleteValueW(FKey.get(), FName.c_str());
 }
 
 void RegistryOverride::Open(const wchar_t* subKey, const wchar_t* name)
 {
     FName = name;
-    Check(RegCreateKeyExW(HKEY_CURRENT_USER, subKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &FKey,
+    HKEY key = nullptr;
+    Check(RegCreateKeyExW(HKEY_CURRENT_USER, subKey, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key,
                           nullptr),
           "RegCreateKeyExW");
+    FKey.reset(key);
     DWORD type = 0;
     DWORD size = 0;
-    if (RegQueryValueExW(FKey, name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
+    if (RegQueryValueExW(FKey.get(), name, nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
         return;
     Value old{type, std::vector<BYTE>(size)};
-    if (RegQueryValueExW(FKey, name, nullptr, &type, old.Bytes.data(), &size) == ERROR_SUCCESS) {
+    if (RegQueryValueExW(FKey.get(), name, nullptr, &type, old.Bytes.data(), &size) == ERROR_SUCCESS) {
         old.Bytes.resize(size);
         FOld = std::move(old);
     }
@@ -55,10 +57,8 @@ void RegistryOverride::Open(const wchar_t* subKey, const wchar_t* name)
 
 void RegistryOverride::Set(const Value& value)
 {
-    const LSTATUS status
-        = RegSetValueExW(FKey, FName.c_str(), 0, value.Type, value.Bytes.data(), static_cast<DWORD>(value.Bytes.size()));
-    if (status != ERROR_SUCCESS) {
-        RegCloseKey(FKey);
-        Check(status, "RegSetValueExW");
-    }
+    // A throw from a constructor closes the key through its owner.
+    Check(RegSetValueExW(FKey.get(), FName.c_str(), 0, value.Type, value.Bytes.data(),
+                         static_cast<DWORD>(value.Bytes.size())),
+          "RegSetValueExW");
 }

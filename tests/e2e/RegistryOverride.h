@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/UniqueHandle.h"
+
 #include <windows.h>
 
 #include <optional>
 #include <string>
 #include <vector>
+
+using UniqueRegistryKey = UniqueHandle<NullHandleTraits<HKEY, &RegCloseKey>>;
 
 // Sets one value under HKEY_CURRENT_USER for the lifetime of the object and
 // then puts back what was there before, or removes the value if there was none.
@@ -25,7 +29,7 @@ private:
     void Open(const wchar_t* subKey, const wchar_t* name);
     void Set(const Value& value);
 
-    HKEY FKey = nullptr;
+    UniqueRegistryKey FKey;
     std::wstring FName;
     std::optional<Value> FOld;
 };

@@ -14,17 +14,6 @@
 
 namespace {
 
-struct StationTraits {
-    using Handle = HWINSTA;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { CloseWindowStation(h); }
-};
-struct DesktopTraits {
-    using Handle = HDESK;
-    static Handle Invalid() noexcept { return nullptr; }
-    static void Close(Handle h) noexcept { CloseDesktop(h); }
-};
-
 // A window station with one desktop, "Default"; a desktop is made in the
 // station of the process that makes it, so this one visits it meanwhile.
 class UnseenStation {
@@ -56,8 +45,8 @@ public:
 
 private:
     std::wstring FName;
-    UniqueHandle<StationTraits> FStation;
-    UniqueHandle<DesktopTraits> FDesktop;
+    UniqueHandle<NullHandleTraits<HWINSTA, &CloseWindowStation>> FStation;
+    UniqueHandle<NullHandleTraits<HDESK, &CloseDesktop>> FDesktop;
 };
 
 // Whether the desktop holds a top-level window of the process.

@@ -5,6 +5,7 @@
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
+#include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/unit/win32/LocaleOverride.h"
 #include "toolkit/Form.h"
@@ -28,15 +29,6 @@ namespace {
 
 TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
 
-VARIANT Child(LONG id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
-
 // The system's own long date, the oracle for the names of days it can format.
 std::wstring SystemDate(TDateTime day, DWORD flags)
 {
@@ -53,20 +45,13 @@ const LONG PreviousMonth = Header(CalendarMode::Month, CalendarHitPart::Previous
 const LONG MonthTitle = Header(CalendarMode::Month, CalendarHitPart::Title);
 const LONG NextMonth = Header(CalendarMode::Month, CalendarHitPart::Next);
 
-void ReleaseAccessible(IAccessible* accessible)
+Com<IAccessible> AccessibleOf(HWND window)
 {
-    if (accessible)
-        accessible->Release();
-}
-using AccessiblePtr = std::unique_ptr<IAccessible, decltype(&ReleaseAccessible)>;
-
-AccessiblePtr AccessibleOf(HWND window)
-{
-    IAccessible* accessible = nullptr;
-    const HRESULT hr = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                                  reinterpret_cast<void**>(&accessible));
+    Com<IAccessible> accessible;
+    const HRESULT hr =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible), accessible.put_void());
     EXPECT_EQ(hr, S_OK);
-    return {accessible, &ReleaseAccessible};
+    return accessible;
 }
 
 // Every call about one child, as a client makes it, each freeing what it was
@@ -90,11 +75,8 @@ std::vector<Call> CallsAbout(IAccessible* accessible, LONG id)
     return {
         {"get_accChild",
          [=] {
-             IDispatch* object = nullptr;
-             const HRESULT hr = accessible->get_accChild(child, &object);
-             if (object)
-                 object->Release();
-             return hr;
+             Com<IDispatch> object;
+             return accessible->get_accChild(child, object.put());
          }},
         {"get_accName", [=] { return FreeingText([&](BSTR* text) { return accessible->get_accName(child, text); }); }},
         {"get_accValue", [=] { return FreeingText([&](BSTR* text) { return accessible->get_accValue(child, text); }); }},
@@ -262,7 +244,7 @@ protected:
     }
 
     std::unique_ptr<TCalendarView> calendar = std::make_unique<ProbedCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
-    AccessiblePtr accessible = AccessibleOf(calendar->Handle());
+    Com<IAccessible> accessible = AccessibleOf(calendar->Handle());
     std::vector<TDateTime> changes;
 };
 
@@ -434,8 +416,8 @@ TEST_F(CalendarAccessibleTest, HeaderPartsAreWhereTheyAreDrawnAndTheArrowsNameTh
 
 TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
 {
-    IEnumVARIANT* children = nullptr;
-    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&children)), S_OK);
+    Com<IEnumVARIANT> children;
+    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), children.put_void()), S_OK);
     calendar.reset();
     BSTR name = nullptr;
     const HRESULT hr = accessible->get_accName(Child(CHILDID_SELF), &name);
@@ -451,7 +433,6 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
     EXPECT_EQ(fetched, 0u);
     EXPECT_EQ(children->Skip(1), hr);
     EXPECT_EQ(children->Reset(), hr);
-    children->Release();
 }
 
 // Two screen readers list the children at once, each from an apartment of its
@@ -464,16 +445,16 @@ TEST_F(CalendarAccessibleTest, TwoClientsEnumeratingAtOnceEachGetTheWholeListInO
     ASSERT_EQ(whole.size(), 3u + 7u + 42u);
     struct Client {
         ClientThread Thread;
-        IEnumVARIANT* Children = nullptr;
+        Com<IEnumVARIANT> Children;
         std::vector<LONG> Heard;
     };
     Client clients[2];
     const HWND window = calendar->Handle();
     for (Client& client : clients)
         client.Thread.Run([&] {
-            const AccessiblePtr remote = AccessibleOf(window);
+            const Com<IAccessible> remote = AccessibleOf(window);
             ASSERT_TRUE(remote);
-            EXPECT_EQ(remote->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&client.Children)), S_OK);
+            EXPECT_EQ(remote->QueryInterface(__uuidof(IEnumVARIANT), client.Children.put_void()), S_OK);
         });
     ASSERT_TRUE(clients[0].Children && clients[1].Children);
     // count 0 resets the client's list.
@@ -502,7 +483,7 @@ TEST_F(CalendarAccessibleTest, TwoClientsEnumeratingAtOnceEachGetTheWholeListInO
     step(first, 100);
     step(second, 100);
     for (Client& client : clients)
-        client.Thread.Run([&] { client.Children->Release(); });
+        client.Thread.Run([&] { client.Children = {}; });
     EXPECT_EQ(first.Heard, whole);
     EXPECT_EQ(second.Heard, whole);
 }
@@ -511,17 +492,17 @@ TEST_F(CalendarAccessibleTest, TwoClientsEnumeratingAtOnceEachGetTheWholeListInO
 TEST_F(CalendarAccessibleTest, AClonedEnumeratorGoesOnFromWhereItsOriginalStood)
 {
     const std::vector<LONG> whole = Children();
-    IEnumVARIANT* original = nullptr;
-    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), reinterpret_cast<void**>(&original)), S_OK);
-    const auto next = [](IEnumVARIANT* children) {
+    Com<IEnumVARIANT> original;
+    ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), original.put_void()), S_OK);
+    const auto next = [](const Com<IEnumVARIANT>& children) {
         VARIANT child;
         VariantInit(&child);
         EXPECT_EQ(children->Next(1, &child, nullptr), S_OK);
         return child.lVal;
     };
     ASSERT_EQ(original->Skip(4), S_OK);
-    IEnumVARIANT* clone = nullptr;
-    ASSERT_EQ(original->Clone(&clone), S_OK);
+    Com<IEnumVARIANT> clone;
+    ASSERT_EQ(original->Clone(clone.put()), S_OK);
     EXPECT_EQ(next(clone), whole[4]);
     EXPECT_EQ(next(clone), whole[5]);
     EXPECT_EQ(next(original), whole[4]);
@@ -534,8 +515,6 @@ TEST_F(CalendarAccessibleTest, AClonedEnumeratorGoesOnFromWhereItsOriginalStood)
     EXPECT_EQ(original->Next(1, &past, &fetched), S_FALSE);
     EXPECT_EQ(fetched, 0u);
     EXPECT_EQ(original->Clone(nullptr), E_POINTER);
-    clone->Release();
-    original->Release();
 }
 
 // Whatever input moves the selection, the calendar's value is the new day and
@@ -773,7 +752,7 @@ protected:
 
     TForm form{"MorvellaAccessibleForm", "Morvella", 361, 439, PickerDesign::FontHeight};
     ProbedCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
-    AccessiblePtr accessible = AccessibleOf(calendar.Handle());
+    Com<IAccessible> accessible = AccessibleOf(calendar.Handle());
     std::vector<TDateTime> changes;
 };
 
@@ -880,7 +859,7 @@ TEST(CalendarTeardown, AnActionLeftPendingNeverReachesAViewBeingDestroyed)
     bool destroying = false;
     int changesWhileDestroying = 0;
     calendar->OnChange = [&] { changesWhileDestroying += destroying ? 1 : 0; };
-    const AccessiblePtr accessible = AccessibleOf(calendar->Handle());
+    const Com<IAccessible> accessible = AccessibleOf(calendar->Handle());
     ASSERT_TRUE(accessible);
     VARIANT selected;
     VariantInit(&selected);
@@ -929,7 +908,7 @@ protected:
 
     TForm form{"MorvellaSettingChangeForm", "Morvella", 361, 439, PickerDesign::FontHeight};
     TCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
-    AccessiblePtr accessible = AccessibleOf(calendar.Handle());
+    Com<IAccessible> accessible = AccessibleOf(calendar.Handle());
     HeardEvents events{calendar.Handle(), EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE};
 };
 

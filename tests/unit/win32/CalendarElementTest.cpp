@@ -2,6 +2,7 @@
 
 #include "calendar/win32/CalendarUiaEvents.h"
 #include "calendar/win32/UiaPatternProviders.h"
+#include "tests/support/ComClient.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
 #include "ui/PickerDesign.h"
@@ -22,58 +23,7 @@ TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
 constexpr HRESULT NotAvailable = static_cast<HRESULT>(UIA_E_ELEMENTNOTAVAILABLE);
 constexpr HRESULT NotEnabled = static_cast<HRESULT>(UIA_E_ELEMENTNOTENABLED);
 
-// A counted reference, as a client holds one.
-template <typename Interface>
-class Com {
-public:
-    Com() = default;
-    explicit Com(Interface* held) : FHeld(held) {}
-    Com(const Com& other) : FHeld(other.FHeld)
-    {
-        if (FHeld)
-            FHeld->AddRef();
-    }
-    Com& operator=(Com other)
-    {
-        std::swap(FHeld, other.FHeld);
-        return *this;
-    }
-    ~Com()
-    {
-        if (FHeld)
-            FHeld->Release();
-    }
-    Interface* operator->() const { return FHeld; }
-    Interface* get() const { return FHeld; }
-    explicit operator bool() const { return FHeld != nullptr; }
-    Interface** put()
-    {
-        *this = Com();
-        return &FHeld;
-    }
-    template <typename Other>
-    Com<Other> As() const
-    {
-        Com<Other> other;
-        if (FHeld)
-            FHeld->QueryInterface(__uuidof(Other), reinterpret_cast<void**>(other.put()));
-        return other;
-    }
-
-private:
-    Interface* FHeld = nullptr;
-};
-
 using Element = Com<IRawElementProviderSimple>;
-
-VARIANT Child(LONG id)
-{
-    VARIANT v;
-    VariantInit(&v);
-    v.vt = VT_I4;
-    v.lVal = id;
-    return v;
-}
 
 std::vector<Element> Elements(SAFEARRAY* array)
 {
@@ -149,7 +99,7 @@ public:
     explicit UiaClient(HWND window) : FWindow(window)
     {
         EXPECT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(Accessible.put())),
+                                             Accessible.put_void()),
                   S_OK);
     }
 
@@ -159,9 +109,7 @@ public:
         const Com<IServiceProvider> services = Accessible.As<IServiceProvider>();
         EXPECT_TRUE(services);
         if (services) {
-            EXPECT_EQ(services->QueryService(__uuidof(IAccessibleEx), __uuidof(IAccessibleEx),
-                                             reinterpret_cast<void**>(root.put())),
-                      S_OK);
+            EXPECT_EQ(services->QueryService(__uuidof(IAccessibleEx), __uuidof(IAccessibleEx), root.put_void()), S_OK);
         }
         return root.As<IRawElementProviderSimple>();
     }
@@ -317,7 +265,7 @@ TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
     // Another service, or a client that asks the other way round, finds nothing.
     Com<IUnknown> other;
     EXPECT_EQ(client.Accessible.As<IServiceProvider>()->QueryService(__uuidof(IAccessible), __uuidof(IUnknown),
-                                                                     reinterpret_cast<void**>(other.put())),
+                                                                     other.put_void()),
               E_NOINTERFACE);
     EXPECT_FALSE(other);
 }
@@ -506,7 +454,7 @@ TEST_F(CalendarElementTest, NoElementOutlivesTheControl)
     EXPECT_EQ(root.As<IGridProvider>()->get_RowCount(&rows), NotAvailable);
     Com<IAccessibleEx> root2;
     const HRESULT hr = client.Accessible.As<IServiceProvider>()->QueryService(
-        __uuidof(IAccessibleEx), __uuidof(IAccessibleEx), reinterpret_cast<void**>(root2.put()));
+        __uuidof(IAccessibleEx), __uuidof(IAccessibleEx), root2.put_void());
     EXPECT_TRUE(FAILED(hr));
     EXPECT_FALSE(root2);
 }

@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarNames.h"
 #include "calendar/win32/CalendarTextIds.h"
 #include "calendar/win32/CalendarTexts.h"
+#include "tests/unit/win32/TextLanguages.h"
 
 #include <gtest/gtest.h>
 
@@ -229,22 +230,8 @@ std::set<LANGID> TableLanguages(UINT id)
 // own: none left in English.
 TEST(UiText, EveryLanguageCarriesEveryText)
 {
-    const LANGID english = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
-    const std::set<LANGID> expected = {
-        english,
-        MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT),
-        MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN),
-        MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
-        MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN),
-        MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
-        MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-        MAKELANGID(LANG_DUTCH, SUBLANG_DUTCH),
-        MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT),
-        MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT),
-        MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-        MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL),
-        MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN),
-    };
+    const LANGID english = UsEnglish;
+    const std::set<LANGID>& expected = TextLanguages;
     UINT id = IDS_CALENDAR_PREVIOUS;
     for (; !UiText(id, english).empty(); ++id) {
         EXPECT_EQ(TableLanguages(id), expected) << "the block of text " << id;

@@ -2,6 +2,7 @@
 // it: the manifest, as the side-by-side loader reads it (Wine does not hold
 // it to the schema), and the language of each resource.
 #include "tests/unit/win32/BuiltExe.h"
+#include "tests/unit/win32/TextLanguages.h"
 
 #include <gtest/gtest.h>
 
@@ -297,25 +298,6 @@ std::map<std::wstring, ResourcesOfType> ResourcesOf(HMODULE module)
         reinterpret_cast<LONG_PTR>(&walk));
     return found;
 }
-
-constexpr WORD UsEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
-
-// The languages of the calendar's own words.
-const Languages TextLanguages = {
-    UsEnglish,
-    MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT),
-    MAKELANGID(LANG_GERMAN, SUBLANG_GERMAN),
-    MAKELANGID(LANG_FRENCH, SUBLANG_FRENCH),
-    MAKELANGID(LANG_SPANISH, SUBLANG_SPANISH_MODERN),
-    MAKELANGID(LANG_ITALIAN, SUBLANG_ITALIAN),
-    MAKELANGID(LANG_PORTUGUESE, SUBLANG_PORTUGUESE_BRAZILIAN),
-    MAKELANGID(LANG_DUTCH, SUBLANG_DUTCH),
-    MAKELANGID(LANG_POLISH, SUBLANG_DEFAULT),
-    MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT),
-    MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED),
-    MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_TRADITIONAL),
-    MAKELANGID(LANG_KOREAN, SUBLANG_KOREAN),
-};
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "calendar/win32/CalendarProbe.h"
 #include "calendar/win32/CalendarProbeMessages.h"
 #include "platform/Dpi.h"
+#include "platform/win32/UniqueHandle.h"
 #include "toolkit/NewerWindows.h"
 #include "ui/PickerDesign.h"
 
@@ -228,11 +229,10 @@ TEST_F(OlderWindows, SystemLibrariesComeFromTheSystemDirectory)
         SCOPED_TRACE(searchFlags ? "with search flags" : "by full path");
         if (!searchFlags)
             Functions().SetDefaultDllDirectories = nullptr;
-        const HMODULE shcore = LoadSystemLibrary(L"shcore.dll");
-        ASSERT_NE(shcore, nullptr);
+        const UniqueModule shcore(LoadSystemLibrary(L"shcore.dll"));
+        ASSERT_NE(shcore.get(), nullptr);
         wchar_t path[MAX_PATH] = {};
-        ASSERT_GT(GetModuleFileNameW(shcore, path, MAX_PATH), 0u);
+        ASSERT_GT(GetModuleFileNameW(shcore.get(), path, MAX_PATH), 0u);
         EXPECT_EQ(CompareStringOrdinal(path, static_cast<int>(wcslen(system)), system, -1, TRUE), CSTR_EQUAL) << path;
-        FreeLibrary(shcore);
     }
 }
