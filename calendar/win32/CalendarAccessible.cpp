@@ -29,8 +29,7 @@ HRESULT ReturnText(std::wstring_view text, BSTR* out)
 
 HRESULT ReturnNumber(LONG number, VARIANT* out)
 {
-    out->vt = VT_I4;
-    out->lVal = number;
+    *out = NumberVariant(number);
     return S_OK;
 }
 
@@ -104,31 +103,18 @@ HRESULT CalendarAccessible::ReadChildren(std::vector<LONG>& children) const noex
 
 HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object)
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == __uuidof(IEnumVARIANT))
+    if (object && iid == __uuidof(IEnumVARIANT))
         return CalendarChildEnumerator::Make(*this, 0, object);
-    if (iid == __uuidof(IServiceProvider)) {
-        *object = static_cast<IServiceProvider*>(this);
-        AddRef();
-        return S_OK;
-    }
-    if (iid != __uuidof(IUnknown) && iid != __uuidof(IDispatch) && iid != __uuidof(IAccessible))
-        return E_NOINTERFACE;
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
+    return ComObject::QueryInterface(iid, object);
 }
 
-ULONG CalendarAccessible::AddRef() { return ++FReferences; }
-
-ULONG CalendarAccessible::Release()
+void* CalendarAccessible::Interface(REFIID iid) noexcept
 {
-    const ULONG left = --FReferences;
-    if (left == 0)
-        delete this;
-    return left;
+    if (iid == __uuidof(IServiceProvider))
+        return static_cast<IServiceProvider*>(this);
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IDispatch) || iid == __uuidof(IAccessible))
+        return static_cast<IAccessible*>(this);
+    return nullptr;
 }
 
 HRESULT CalendarAccessible::GetTypeInfoCount(UINT* count)

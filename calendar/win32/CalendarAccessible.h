@@ -3,13 +3,13 @@
 #include "calendar/CalendarHit.h"
 #include "calendar/win32/CalendarAccessibleHost.h"
 #include "calendar/win32/CalendarElementOwner.h"
+#include "calendar/win32/ComObject.h"
 
 #include <windows.h>
 
 #include <oleacc.h>
 #include <servprov.h>
 
-#include <atomic>
 #include <vector>
 
 class CalendarAccessibleClients;
@@ -21,7 +21,8 @@ class CalendarAccessibleClients;
 // disconnected. Child ids are not 1..n, so the children are listed by an
 // enumerator (IEnumVARIANT), as AccessibleChildren asks. UI Automation
 // reaches the same parts through the service IAccessibleEx (CalendarElement).
-class CalendarAccessible final : public IAccessible, public IServiceProvider, public CalendarElementOwner {
+class CalendarAccessible final : public ComObject<CalendarAccessible, IAccessible, IServiceProvider>,
+                                 public CalendarElementOwner {
 public:
     CalendarAccessible(CalendarAccessibleHost& host, CalendarAccessibleClients& clients) noexcept
         : FHost(&host), FClients(&clients)
@@ -34,9 +35,8 @@ public:
     // any call does once the control is gone.
     HRESULT ReadChildren(std::vector<LONG>& children) const noexcept;
 
+    // Each request for the children makes an enumerator of the client's own.
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override;
     HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override;
@@ -72,8 +72,11 @@ private:
     CalendarAccessibleHost* Host() const noexcept override { return FHost; }
 
     friend class CalendarAccessibleClients;
+    friend ComObject;
 
     ~CalendarAccessible();
+
+    void* Interface(REFIID iid) noexcept;
 
     // The control is going away: later calls fail, remote clients are cut off.
     void Disconnect() noexcept;
@@ -88,7 +91,6 @@ private:
     template <typename Body, typename... Out>
     HRESULT ServePart(const VARIANT& child, Body body, Out*... out) const noexcept;
 
-    std::atomic<ULONG> FReferences = 1;
     CalendarAccessibleHost* FHost;
     CalendarAccessibleClients* FClients;
 };

@@ -22,26 +22,11 @@ CalendarChildEnumerator::CalendarChildEnumerator(CalendarAccessible& calendar, U
 
 CalendarChildEnumerator::~CalendarChildEnumerator() { FCalendar.Release(); }
 
-HRESULT CalendarChildEnumerator::QueryInterface(REFIID iid, void** object)
+void* CalendarChildEnumerator::Interface(REFIID iid) noexcept
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid != __uuidof(IUnknown) && iid != __uuidof(IEnumVARIANT))
-        return E_NOINTERFACE;
-    *object = static_cast<IEnumVARIANT*>(this);
-    AddRef();
-    return S_OK;
-}
-
-ULONG CalendarChildEnumerator::AddRef() { return ++FReferences; }
-
-ULONG CalendarChildEnumerator::Release()
-{
-    const ULONG left = --FReferences;
-    if (left == 0)
-        delete this;
-    return left;
+    if (iid == __uuidof(IUnknown) || iid == __uuidof(IEnumVARIANT))
+        return static_cast<IEnumVARIANT*>(this);
+    return nullptr;
 }
 
 // fetched may be null when one child is asked for.
@@ -55,11 +40,8 @@ HRESULT CalendarChildEnumerator::Next(ULONG count, VARIANT* children, ULONG* fet
     if (const HRESULT hr = FCalendar.ReadChildren(shown); FAILED(hr))
         return hr;
     ULONG given = 0;
-    for (; given < count && FCursor < shown.size(); ++given, ++FCursor) {
-        VariantInit(&children[given]);
-        children[given].vt = VT_I4;
-        children[given].lVal = shown[FCursor];
-    }
+    for (; given < count && FCursor < shown.size(); ++given, ++FCursor)
+        children[given] = NumberVariant(shown[FCursor]);
     if (fetched)
         *fetched = given;
     return given == count ? S_OK : S_FALSE;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "calendar/win32/ComObject.h"
+
 #include <windows.h>
 
 #include <oaidl.h>
-
-#include <atomic>
 
 class CalendarAccessible;
 
@@ -12,7 +12,7 @@ class CalendarAccessible;
 // each request for IEnumVARIANT and each Clone makes a new one, so no client
 // ever moves another's place. It lists the children the calendar shows at
 // each call, and fails as the calendar does once the control is gone.
-class CalendarChildEnumerator final : public IEnumVARIANT {
+class CalendarChildEnumerator final : public ComObject<CalendarChildEnumerator, IEnumVARIANT> {
 public:
     // A new enumerator at cursor, handed out as IEnumVARIANT.
     static HRESULT Make(CalendarAccessible& calendar, ULONG cursor, void** object) noexcept;
@@ -20,20 +20,19 @@ public:
     CalendarChildEnumerator(const CalendarChildEnumerator&) = delete;
     CalendarChildEnumerator& operator=(const CalendarChildEnumerator&) = delete;
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
-
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* children, ULONG* fetched) override;
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override;
     HRESULT STDMETHODCALLTYPE Reset() override;
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override;
 
 private:
+    friend ComObject;
+
     CalendarChildEnumerator(CalendarAccessible& calendar, ULONG cursor) noexcept;
     ~CalendarChildEnumerator();
 
-    std::atomic<ULONG> FReferences = 1;
+    void* Interface(REFIID iid) noexcept;
+
     CalendarAccessible& FCalendar;
     ULONG FCursor;
 };

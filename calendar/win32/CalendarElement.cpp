@@ -137,41 +137,29 @@ bool CalendarElement::Has(PATTERNID pattern) const noexcept
     return false;
 }
 
-HRESULT CalendarElement::QueryInterface(REFIID iid, void** object)
+void* CalendarElement::Interface(REFIID iid) noexcept
 {
-    if (!object)
-        return E_POINTER;
-    *object = nullptr;
-    if (iid == __uuidof(IUnknown) || iid == __uuidof(IAccessibleEx))
-        *object = static_cast<IAccessibleEx*>(this);
-    else if (iid == __uuidof(IRawElementProviderSimple))
-        *object = static_cast<IRawElementProviderSimple*>(this);
-    else if (iid == __uuidof(IInvokeProvider) && Has(UIA_InvokePatternId))
-        *object = static_cast<IInvokeProvider*>(this);
-    else if (iid == __uuidof(IGridProvider) && Has(UIA_GridPatternId))
-        *object = static_cast<IGridProvider*>(this);
-    else if (iid == __uuidof(IGridItemProvider) && Has(UIA_GridItemPatternId))
-        *object = static_cast<IGridItemProvider*>(this);
-    else if (iid == __uuidof(ITableProvider) && Has(UIA_TablePatternId))
-        *object = static_cast<ITableProvider*>(this);
-    else if (iid == __uuidof(ITableItemProvider) && Has(UIA_TableItemPatternId))
-        *object = static_cast<ITableItemProvider*>(this);
-    else if (iid == __uuidof(ISelectionProvider) && Has(UIA_SelectionPatternId))
-        *object = static_cast<ISelectionProvider*>(this);
-    else
-        return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-}
-
-ULONG CalendarElement::AddRef() { return ++FReferences; }
-
-ULONG CalendarElement::Release()
-{
-    const ULONG left = --FReferences;
-    if (left == 0)
-        delete this;
-    return left;
+    // A pattern's interface only where the element's kind has the pattern;
+    // no pattern, every element.
+    const struct {
+        const IID& Iid;
+        PATTERNID Pattern;
+        void* Served;
+    } offered[] = {
+        {__uuidof(IUnknown), 0, static_cast<IAccessibleEx*>(this)},
+        {__uuidof(IAccessibleEx), 0, static_cast<IAccessibleEx*>(this)},
+        {__uuidof(IRawElementProviderSimple), 0, static_cast<IRawElementProviderSimple*>(this)},
+        {__uuidof(IInvokeProvider), UIA_InvokePatternId, static_cast<IInvokeProvider*>(this)},
+        {__uuidof(IGridProvider), UIA_GridPatternId, static_cast<IGridProvider*>(this)},
+        {__uuidof(IGridItemProvider), UIA_GridItemPatternId, static_cast<IGridItemProvider*>(this)},
+        {__uuidof(ITableProvider), UIA_TablePatternId, static_cast<ITableProvider*>(this)},
+        {__uuidof(ITableItemProvider), UIA_TableItemPatternId, static_cast<ITableItemProvider*>(this)},
+        {__uuidof(ISelectionProvider), UIA_SelectionPatternId, static_cast<ISelectionProvider*>(this)},
+    };
+    for (const auto& offer : offered)
+        if (iid == offer.Iid && (offer.Pattern == 0 || Has(offer.Pattern)))
+            return offer.Served;
+    return nullptr;
 }
 
 // Only the calendar has children; a part's element stands for itself.
@@ -247,10 +235,8 @@ HRESULT CalendarElement::GetPropertyValue(PROPERTYID property, VARIANT* value)
 {
     return OnPart(
         [&](CalendarAccessibleHost&, CalendarHit) {
-            if (property == UIA_ControlTypePropertyId) {
-                value->vt = VT_I4;
-                value->lVal = ControlTypeOf(FKind);
-            }
+            if (property == UIA_ControlTypePropertyId)
+                *value = NumberVariant(ControlTypeOf(FKind));
             return S_OK;
         },
         value);

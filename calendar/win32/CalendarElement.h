@@ -2,12 +2,12 @@
 
 #include "calendar/CalendarHit.h"
 #include "calendar/win32/CalendarElementOwner.h"
+#include "calendar/win32/ComObject.h"
 #include "calendar/win32/UiaPatternProviders.h"
 
 #include <windows.h>
 
 #include <array>
-#include <atomic>
 
 // One part of the calendar as UI Automation sees it beside MSAA
 // (IAccessibleEx): the control type and the patterns MSAA cannot tell, the
@@ -18,14 +18,9 @@
 // The calendar is a Calendar with the patterns Grid, Table and Selection;
 // each cell a data item with Invoke, GridItem and TableItem; the header's
 // buttons have Invoke; the weekday headers are header items.
-class CalendarElement final : public IAccessibleEx,
-                              public IRawElementProviderSimple,
-                              public IInvokeProvider,
-                              public IGridProvider,
-                              public IGridItemProvider,
-                              public ITableProvider,
-                              public ITableItemProvider,
-                              public ISelectionProvider {
+class CalendarElement final : public ComObject<CalendarElement, IAccessibleEx, IRawElementProviderSimple,
+                                                IInvokeProvider, IGridProvider, IGridItemProvider, ITableProvider,
+                                                ITableItemProvider, ISelectionProvider> {
 public:
     // The element of a child the owner shows now, or E_INVALIDARG.
     static HRESULT Create(CalendarElementOwner& owner, LONG child, IAccessibleEx** element) noexcept;
@@ -35,10 +30,6 @@ public:
 
     CalendarElement(const CalendarElement&) = delete;
     CalendarElement& operator=(const CalendarElement&) = delete;
-
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
-    ULONG STDMETHODCALLTYPE AddRef() override;
-    ULONG STDMETHODCALLTYPE Release() override;
 
     HRESULT STDMETHODCALLTYPE GetObjectForChild(LONG child, IAccessibleEx** element) override;
     HRESULT STDMETHODCALLTYPE GetIAccessiblePair(IAccessible** accessible, LONG* child) override;
@@ -75,8 +66,12 @@ public:
 
 private:
     CalendarElement(CalendarElementOwner& owner, LONG child, CalendarHitPart kind) noexcept;
+    friend ComObject;
+
     ~CalendarElement();
 
+    // The interface asked for, where the element's kind has that pattern.
+    void* Interface(REFIID iid) noexcept;
     bool Has(PATTERNID pattern) const noexcept;
     // The one frame of every call about the element: out-parameters checked
     // and cleared (ComCall), a control gone or a part no longer shown refused
@@ -84,7 +79,6 @@ private:
     template <typename Body, typename... Out>
     HRESULT OnPart(Body body, Out*... out) const noexcept;
 
-    std::atomic<ULONG> FReferences = 1;
     CalendarElementOwner& FOwner;
     LONG FChild;
     // What the id names, which never changes: an id is a part of one kind.

@@ -1,6 +1,7 @@
 #include "calendar/win32/CalendarUiaEvents.h"
 
 #include "calendar/win32/CalendarElement.h"
+#include "calendar/win32/ComCall.h"
 #include "toolkit/NewerWindows.h"
 
 namespace {
@@ -15,20 +16,11 @@ UiaEventFunctions LookUpAll() noexcept
     return found;
 }
 
-VARIANT Number(int number)
-{
-    VARIANT value;
-    VariantInit(&value);
-    value.vt = VT_I4;
-    value.lVal = number;
-    return value;
-}
-
 void RaiseCountChange(const UiaEventFunctions& uia, IRawElementProviderSimple* grid, PROPERTYID property, int before,
                       int after) noexcept
 {
     if (before != after && uia.RaiseAutomationPropertyChangedEvent)
-        uia.RaiseAutomationPropertyChangedEvent(grid, property, Number(before), Number(after));
+        uia.RaiseAutomationPropertyChangedEvent(grid, property, NumberVariant(before), NumberVariant(after));
 }
 
 }

@@ -10,6 +10,16 @@
 // that a failure hands back nothing, and no exception ever reaches the client.
 
 inline void ClearOut(VARIANT* out) noexcept { VariantInit(out); }
+
+// A number as COM's VARIANT carries it (VT_I4): a child id, a role, a count.
+inline VARIANT NumberVariant(LONG number) noexcept
+{
+    VARIANT value;
+    VariantInit(&value);
+    value.vt = VT_I4;
+    value.lVal = number;
+    return value;
+}
 template <typename Number>
     requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
 void ClearOut(Number* out) noexcept
