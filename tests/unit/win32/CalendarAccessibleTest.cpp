@@ -8,6 +8,7 @@
 #include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/unit/win32/LocaleOverride.h"
+#include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "toolkit/Form.h"
 #include "ui/PickerDesign.h"
 
@@ -171,17 +172,8 @@ bool HeardAny(const Heard& heard, DWORD event, LONG child)
     return std::ranges::find(heard, std::pair{event, child}) != heard.end();
 }
 
-// A message-only parent needs no display; the client runs in the same thread
-// and reaches the object through the same WM_GETOBJECT a screen reader sends.
-class CalendarAccessibleTest : public testing::Test {
+class CalendarAccessibleTest : public MessageOnlyCalendar {
 protected:
-    CalendarAccessibleTest()
-    {
-        calendar->OnChange = [this] { changes.push_back(calendar->GetDate()); };
-        calendar->SetDate(D(2026, 10, 14));
-        changes.clear();
-    }
-
     std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), LONG child)
     {
         BSTR text = nullptr;
@@ -243,9 +235,7 @@ protected:
             DispatchMessageW(&msg);
     }
 
-    std::unique_ptr<TCalendarView> calendar = std::make_unique<ProbedCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     Com<IAccessible> accessible = AccessibleOf(calendar->Handle());
-    std::vector<TDateTime> changes;
 };
 
 }

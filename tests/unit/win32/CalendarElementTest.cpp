@@ -3,6 +3,7 @@
 #include "calendar/win32/CalendarUiaEvents.h"
 #include "calendar/win32/UiaPatternProviders.h"
 #include "tests/support/ComClient.h"
+#include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
 #include "ui/PickerDesign.h"
@@ -179,19 +180,9 @@ private:
     HWND FWindow;
 };
 
-class CalendarElementTest : public testing::Test {
+class CalendarElementTest : public MessageOnlyCalendar {
 protected:
-    CalendarElementTest()
-    {
-        calendar->OnChange = [this] { changes.push_back(calendar->GetDate()); };
-        calendar->SetDate(D(2026, 10, 14));
-        changes.clear();
-    }
-
-    std::unique_ptr<TCalendarView> calendar =
-        std::make_unique<ProbedCalendarView>(HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts);
     UiaClient client{calendar->Handle()};
-    std::vector<TDateTime> changes;
 };
 
 }
