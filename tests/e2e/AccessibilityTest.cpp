@@ -4,6 +4,7 @@
 #include "tests/e2e/WindowQueries.h"
 #include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/MessageQueue.h"
 #include "toolkit/GdiScope.h"
 
 #include <oleacc.h>
@@ -64,7 +65,7 @@ public:
     bool WaitFor(Condition condition)
     {
         return WaitUntil([&] {
-            HeardEvents::RunQueue();
+            RunQueuedMessages();
             return condition();
         });
     }
@@ -114,9 +115,7 @@ public:
     {
         BSTR text = nullptr;
         (FAccessible.get()->*get)(Child(child), &text);
-        std::wstring result = text ? text : L"";
-        SysFreeString(text);
-        return result;
+        return TakeText(text);
     }
     std::wstring Name(LONG child) const { return Text(&IAccessible::get_accName, child); }
     LONG State(LONG child) const

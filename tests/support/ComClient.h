@@ -4,6 +4,7 @@
 
 #include <oaidl.h>
 
+#include <string>
 #include <utility>
 
 // What a COM client holds and hands over, as a screen reader or a UI
@@ -52,6 +53,14 @@ public:
 private:
     Interface* FHeld = nullptr;
 };
+
+// The text a call handed over, which the client frees; none is empty.
+inline std::wstring TakeText(BSTR text)
+{
+    std::wstring taken = text ? text : L"";
+    SysFreeString(text);
+    return taken;
+}
 
 // A child id as MSAA's methods take it.
 inline VARIANT Child(LONG id)

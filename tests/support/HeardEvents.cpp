@@ -1,5 +1,7 @@
 #include "tests/support/HeardEvents.h"
 
+#include "tests/support/MessageQueue.h"
+
 #include <algorithm>
 
 HeardEvents::HeardEvents(HWND window, DWORD first, DWORD last) : FWindow(window)
@@ -19,32 +21,25 @@ HeardEvents::~HeardEvents()
 
 const std::vector<std::pair<DWORD, LONG>>& HeardEvents::Heard()
 {
-    RunQueue();
+    RunQueuedMessages();
     return FEvents;
 }
 
 std::vector<std::pair<DWORD, LONG>> HeardEvents::Take()
 {
-    RunQueue();
+    RunQueuedMessages();
     return std::exchange(FEvents, {});
 }
 
 std::vector<LONG> HeardEvents::Take(DWORD event)
 {
-    RunQueue();
+    RunQueuedMessages();
     std::vector<LONG> children;
     for (const auto& [heard, child] : FEvents)
         if (heard == event)
             children.push_back(child);
     std::erase_if(FEvents, [&](const auto& heard) { return heard.first == event; });
     return children;
-}
-
-void HeardEvents::RunQueue()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
 }
 
 void CALLBACK HeardEvents::Hook(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD)

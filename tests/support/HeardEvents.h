@@ -24,9 +24,6 @@ public:
     // The children one event was heard for since the last call; the others stay.
     std::vector<LONG> Take(DWORD event);
 
-    // Runs this thread's messages, and with them every listener's hook.
-    static void RunQueue();
-
 private:
     static void CALLBACK Hook(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD);
 

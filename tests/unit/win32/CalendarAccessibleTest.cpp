@@ -7,6 +7,7 @@
 #include "calendar/win32/CalendarTexts.h"
 #include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
+#include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/LocaleOverride.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "toolkit/Form.h"
@@ -179,9 +180,7 @@ protected:
         BSTR text = nullptr;
         const HRESULT hr = (accessible.get()->*get)(Child(child), &text);
         EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
-        std::wstring result = text ? text : L"";
-        SysFreeString(text);
-        return result;
+        return TakeText(text);
     }
     std::wstring Name(LONG child) { return Text(&IAccessible::get_accName, child); }
     LONG Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), LONG child)
@@ -227,13 +226,6 @@ protected:
         return static_cast<CalendarMode>(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0));
     }
     void Key(WPARAM key) { SendMessageW(calendar->Handle(), WM_KEYDOWN, key, 1); }
-    // Runs what the control posted to itself.
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
 
     Com<IAccessible> accessible = AccessibleOf(calendar->Handle());
 };
@@ -310,7 +302,7 @@ TEST_F(CalendarAccessibleTest, DescriptionsTellDaysAndYearsOfNeighbouringPeriods
 
     for (int zoom = 0; zoom < 2; ++zoom) {
         ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
-        Pump();
+        RunQueuedMessages();
     }
     ASSERT_EQ(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0), CalendarDecadeView);
     EXPECT_EQ(Text(&IAccessible::get_accDescription, Cell(0)), UiText(IDS_CALENDAR_PREVIOUS_DECADE));
@@ -323,21 +315,21 @@ TEST_F(CalendarAccessibleTest, DefaultActionsPickDaysAndNavigate)
     const LONG day = ChildOfDay(D(2026, 10, 20));
     ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
     EXPECT_TRUE(changes.empty()) << "the action waits for the control's queue";
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 
     ASSERT_EQ(accessible->accDoDefaultAction(Child(NextMonth)), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 11, 1), DATE_YEARMONTH));
 
     // Asked for in one view, carried out in another: nothing happens.
     ASSERT_EQ(accessible->accDoDefaultAction(Child(ChildOfDay(D(2026, 11, 20)))), S_OK);
     Key(VK_NEXT);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes.size(), 1u);
 
     ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0), CalendarYearView);
     LONG count = 0;
     accessible->get_accChildCount(&count);
@@ -372,7 +364,7 @@ TEST_F(CalendarAccessibleTest, DaysBefore1900AreNeitherFocusableNorSelectable)
     EXPECT_EQ(State(ChildOfDay(D(1900, 1, 1))), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE);
     EXPECT_EQ(State(PreviousMonth), STATE_SYSTEM_UNAVAILABLE);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(PreviousMonth)), DISP_E_MEMBERNOTFOUND);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(1900, 1, 2)});
 }
 
@@ -400,7 +392,7 @@ TEST_F(CalendarAccessibleTest, HeaderPartsAreWhereTheyAreDrawnAndTheArrowsNameTh
         EXPECT_EQ(Name(Header(mode, CalendarHitPart::Next)), UiText(next));
         EXPECT_NE(UiText(previous), UiText(next));
         accessible->accDoDefaultAction(Child(Title()));
-        Pump();
+        RunQueuedMessages();
     }
 }
 
@@ -529,7 +521,7 @@ TEST_F(CalendarAccessibleTest, ANewSelectedDayIsToldAsTheCalendarsNewValue)
         {"the default action",
          [&] {
              accessible->accDoDefaultAction(Child(ChildOfDay(D(2026, 10, 31))));
-             Pump();
+             RunQueuedMessages();
          },
          D(2026, 10, 31)},
         {"SetDate", [&] { calendar->SetDate(D(2027, 1, 5)); }, D(2027, 1, 5)},
@@ -556,13 +548,13 @@ TEST_F(CalendarAccessibleTest, ANewSelectedDayIsToldAsTheCalendarsNewValue)
 TEST_F(CalendarAccessibleTest, AnIdKeptFromAnotherViewIsRefusedAndItsActionIsVoid)
 {
     ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
-    Pump();
+    RunQueuedMessages();
     ASSERT_EQ(Mode(), CalendarMode::Year);
     const LONG april = Cell(3);
     ASSERT_EQ(Name(april), SystemDate(D(2026, 4, 1), DATE_YEARMONTH));
     ASSERT_EQ(accessible->accDoDefaultAction(Child(april)), S_OK);
     ASSERT_EQ(accessible->accDoDefaultAction(Child(april)), S_OK) << "still shown when asked";
-    Pump();
+    RunQueuedMessages();
     ASSERT_EQ(Mode(), CalendarMode::Month);
     EXPECT_EQ(Name(MonthTitle), SystemDate(D(2026, 4, 1), DATE_YEARMONTH));
     EXPECT_TRUE(changes.empty()) << "the second action picked " << changes.front();
@@ -573,7 +565,7 @@ TEST_F(CalendarAccessibleTest, AnIdKeptFromAnotherViewIsRefusedAndItsActionIsVoi
         EXPECT_EQ(call(), E_INVALIDARG) << method;
     const LONG yearTitle = Header(CalendarMode::Year, CalendarHitPart::Title);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(yearTitle)), E_INVALIDARG) << "the year view's title is gone too";
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(Mode(), CalendarMode::Month);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(std::ranges::count(Children(), april), 0);
@@ -633,7 +625,7 @@ TEST_F(CalendarAccessibleTest, NavigationFollowsTheScreenAndSkipsBlankCells)
     // The last decade: 9999 is the last child, nothing lies to its right.
     for (int zoom = 0; zoom < 2; ++zoom) {
         ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
-        Pump();
+        RunQueuedMessages();
     }
     ASSERT_EQ(Mode(), CalendarMode::Decade);
     EXPECT_EQ(Children().size(), 3u + 11u);
@@ -660,7 +652,7 @@ TEST_F(CalendarAccessibleTest, EveryChangeIsToldAndABlockedMoveIsSilent)
     EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_NAMECHANGE, MonthTitle));
 
     ASSERT_EQ(accessible->accDoDefaultAction(Child(MonthTitle)), S_OK);
-    Pump();
+    RunQueuedMessages();
     heard = events.Take();
     EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_REORDER, CHILDID_SELF)) << "the year view has other children";
 
@@ -670,7 +662,7 @@ TEST_F(CalendarAccessibleTest, EveryChangeIsToldAndABlockedMoveIsSilent)
     const LONG tenth = ChildOfDay(D(1900, 2, 10));
     const LONG eleventh = ChildOfDay(D(1900, 2, 11));
     ASSERT_EQ(accessible->accDoDefaultAction(Child(eleventh)), S_OK);
-    Pump();
+    RunQueuedMessages();
     heard = events.Take();
     EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_STATECHANGE, tenth));
     EXPECT_TRUE(HeardAny(heard, EVENT_OBJECT_STATECHANGE, eleventh));
@@ -688,7 +680,7 @@ TEST_F(CalendarAccessibleTest, EveryChangeIsToldAndABlockedMoveIsSilent)
     calendar->SetDate(D(1900, 12, 15));
     for (int zoom = 0; zoom < 2; ++zoom) {
         ASSERT_EQ(accessible->accDoDefaultAction(Child(Title())), S_OK);
-        Pump();
+        RunQueuedMessages();
     }
     ASSERT_EQ(Mode(), CalendarMode::Decade);
     events.Take();
@@ -733,12 +725,6 @@ protected:
         return state.lVal;
     }
     LRESULT FocusedDay() { return SendMessageW(calendar.Handle(), CVM_GETFOCUSEDDAY, 0, 0); }
-    static void Pump()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
 
     TForm form{"MorvellaAccessibleForm", "Morvella", 361, 439, PickerDesign::FontHeight};
     ProbedCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
@@ -772,7 +758,7 @@ TEST_F(CalendarInAWindowTest, TakingTheFocusMovesItToTheCellAndPicksNothing)
         EXPECT_EQ(accessible->accSelect(flags, Child(other)), E_INVALIDARG) << flags;
     const LONG previous = Header(CalendarMode::Month, CalendarHitPart::Previous);
     EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(previous)), DISP_E_MEMBERNOTFOUND) << "not focusable";
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 20)));
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 14));
     EXPECT_TRUE(changes.empty());
@@ -808,14 +794,14 @@ TEST_F(CalendarInAWindowTest, WhileTheWindowIsDisabledNothingActs)
     SendMessageW(calendar.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
     SendMessageW(calendar.Handle(), WM_LBUTTONUP, 0, point);
     EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 14)));
-    Pump();
+    RunQueuedMessages();
     EXPECT_TRUE(changes.empty()) << "the action queued before the box ran behind it";
     EXPECT_EQ(calendar.GetDate(), D(2026, 10, 14));
 
     EnableWindow(form.Handle(), TRUE);
     EXPECT_EQ(State(day), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE);
     ASSERT_EQ(accessible->accDoDefaultAction(Child(day)), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 }
 
@@ -827,12 +813,7 @@ struct PumpsWhenDestroyed {
     PumpsWhenDestroyed() = default;
     PumpsWhenDestroyed(const PumpsWhenDestroyed&) = delete;
     PumpsWhenDestroyed& operator=(const PumpsWhenDestroyed&) = delete;
-    ~PumpsWhenDestroyed()
-    {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            DispatchMessageW(&msg);
-    }
+    ~PumpsWhenDestroyed() { RunQueuedMessages(); }
 };
 
 }
@@ -889,9 +870,7 @@ protected:
     {
         BSTR text = nullptr;
         EXPECT_EQ((accessible.get()->*get)(Child(child), &text), S_OK);
-        std::wstring result = text ? text : L"";
-        SysFreeString(text);
-        return result;
+        return TakeText(text);
     }
     // As the system tells top-level windows only, and the form passes it on.
     void SettingsChanged() { SendMessageW(form.Handle(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl")); }

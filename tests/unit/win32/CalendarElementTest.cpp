@@ -3,6 +3,7 @@
 #include "calendar/win32/CalendarUiaEvents.h"
 #include "calendar/win32/UiaPatternProviders.h"
 #include "tests/support/ComClient.h"
+#include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
@@ -86,13 +87,6 @@ std::wstring WeekdayName(int column)
     return name;
 }
 
-void Pump()
-{
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-        DispatchMessageW(&msg);
-}
-
 // The calendar as the UI Automation core reaches it: WM_GETOBJECT gives the
 // MSAA object, whose service IAccessibleEx is the calendar's element.
 class UiaClient {
@@ -136,9 +130,7 @@ public:
     {
         BSTR name = nullptr;
         Accessible->get_accName(Child(child), &name);
-        std::wstring text = name ? name : L"";
-        SysFreeString(name);
-        return text;
+        return TakeText(name);
     }
     LONG Msaa(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), LONG child) const
     {
@@ -165,7 +157,7 @@ public:
     {
         const Element title = TitleElement();
         ASSERT_EQ(PatternOf<IInvokeProvider>(title, UIA_InvokePatternId)->Invoke(), S_OK);
-        Pump();
+        RunQueuedMessages();
     }
     Element TitleElement() const
     {
@@ -347,7 +339,7 @@ TEST_F(CalendarElementTest, InvokeDoesWhatTheDefaultActionDoes)
     ASSERT_EQ(client.Name(ChildOf(day)), client.Name(client.ChildAtCell(23)));
     ASSERT_EQ(PatternOf<IInvokeProvider>(day, UIA_InvokePatternId)->Invoke(), S_OK);
     EXPECT_TRUE(changes.empty()) << "the action waits for the control's queue";
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 
     const std::vector<LONG> children = client.Children();
@@ -355,13 +347,13 @@ TEST_F(CalendarElementTest, InvokeDoesWhatTheDefaultActionDoes)
     ASSERT_EQ(client.Root().As<IAccessibleEx>()->GetObjectForChild(children.at(2), next.put()), S_OK);
     EXPECT_EQ(ControlType(next.As<IRawElementProviderSimple>()), UIA_ButtonControlTypeId);
     ASSERT_EQ(PatternOf<IInvokeProvider>(next.As<IRawElementProviderSimple>(), UIA_InvokePatternId)->Invoke(), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 11, 1)));
 
     client.ZoomOut();
     ASSERT_EQ(client.Mode(), CalendarMode::Year);
     ASSERT_EQ(PatternOf<IInvokeProvider>(client.Item(0, 1), UIA_InvokePatternId)->Invoke(), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 2, 1)));
     EXPECT_EQ(changes.size(), 1u) << "a zoom picks nothing";
@@ -379,7 +371,7 @@ TEST_F(CalendarElementTest, InvokeDoesWhatTheDefaultActionDoes)
     client.ZoomOut();
     ASSERT_EQ(client.Mode(), CalendarMode::Decade);
     EXPECT_EQ(PatternOf<IInvokeProvider>(client.TitleElement(), UIA_InvokePatternId)->Invoke(), NotEnabled);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(client.Mode(), CalendarMode::Decade);
     EXPECT_TRUE(changes.empty());
 }
@@ -395,7 +387,7 @@ TEST_F(CalendarElementTest, AnElementKeptFromAnotherViewIsNotAvailable)
     const Element yearTitle = client.TitleElement();
     ASSERT_EQ(client.Name(ChildOf(april)), client.Name(client.ChildAtCell(3)));
     ASSERT_EQ(PatternOf<IInvokeProvider>(april, UIA_InvokePatternId)->Invoke(), S_OK);
-    Pump();
+    RunQueuedMessages();
     ASSERT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 4, 1)));
 
@@ -413,7 +405,7 @@ TEST_F(CalendarElementTest, AnElementKeptFromAnotherViewIsNotAvailable)
     EXPECT_EQ(april.As<IGridItemProvider>()->get_Row(&at), NotAvailable);
     Com<IAccessibleEx> again;
     EXPECT_EQ(root.As<IAccessibleEx>()->GetObjectForChild(ChildOf(april), again.put()), E_INVALIDARG);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_TRUE(changes.empty());
 
@@ -511,13 +503,13 @@ TEST_F(CalendarElementInAWindowTest, InvokeIsRefusedWhileABoxIsOpen)
     EnableWindow(form.Handle(), FALSE);
     EXPECT_EQ(day.As<IInvokeProvider>()->Invoke(), NotEnabled);
     EXPECT_EQ(next.As<IInvokeProvider>()->Invoke(), NotEnabled);
-    Pump();
+    RunQueuedMessages();
     EXPECT_TRUE(changes.empty()) << "the Invoke queued before the box ran behind it";
     EXPECT_EQ(SendMessageW(calendar.Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 10, 1)));
 
     EnableWindow(form.Handle(), TRUE);
     ASSERT_EQ(day.As<IInvokeProvider>()->Invoke(), S_OK);
-    Pump();
+    RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 }
 
@@ -562,7 +554,7 @@ TEST_F(CalendarElementTest, WeekdayHeadersAreChildrenOfTheMonthView)
         EXPECT_EQ(navigate(header, NAVDIR_NEXT), column == 6 ? client.ChildAtCell(0) : weekdays[static_cast<std::size_t>(column) + 1]);
         EXPECT_EQ(navigate(header, NAVDIR_PREVIOUS), column == 0 ? children[2] : weekdays[static_cast<std::size_t>(column) - 1]);
     }
-    Pump();
+    RunQueuedMessages();
     EXPECT_TRUE(changes.empty());
 
     client.ZoomOut();
@@ -672,7 +664,7 @@ TEST_F(CalendarElementTest, ANewViewOrPeriodIsToldToUiaClients)
     EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "the decade's grid is as large as the year's";
     for (int zoom = 0; zoom < 2; ++zoom) {
         ASSERT_EQ(client.Item(1, 1).As<IInvokeProvider>()->Invoke(), S_OK);
-        Pump();
+        RunQueuedMessages();
     }
     ASSERT_EQ(client.Mode(), CalendarMode::Month);
     const std::vector<Raised> back = heard.Take();
