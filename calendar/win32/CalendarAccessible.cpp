@@ -101,7 +101,7 @@ HRESULT CalendarAccessible::ReadChildren(std::vector<LONG>& children) const noex
     });
 }
 
-HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object)
+HRESULT CalendarAccessible::QueryInterface(REFIID iid, void** object) noexcept
 {
     if (object && iid == __uuidof(IEnumVARIANT))
         return CalendarChildEnumerator::Make(*this, 0, object);

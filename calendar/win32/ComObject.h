@@ -7,11 +7,10 @@
 // The IUnknown of an object we serve, once for all of them: counted from any
 // thread, deleted at its last release, and asked for an interface through
 // Derived's Interface(iid), which gives the pointer to hand out or null.
-// Nothing in it can throw.
 template <typename Derived, typename... Interfaces>
 class ComObject : public Interfaces... {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) noexcept override
     {
         if (!object)
             return E_POINTER;
@@ -21,8 +20,8 @@ public:
         AddRef();
         return S_OK;
     }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++FReferences; }
-    ULONG STDMETHODCALLTYPE Release() override
+    ULONG STDMETHODCALLTYPE AddRef() noexcept override { return ++FReferences; }
+    ULONG STDMETHODCALLTYPE Release() noexcept override
     {
         const ULONG left = --FReferences;
         if (left == 0)
