@@ -43,9 +43,8 @@ void AnnounceCalendarChangeToUia(CalendarElementOwner& owner, const CalendarMode
     if (FAILED(CalendarElement::Create(owner, CHILDID_SELF, &element)))
         return;
     IRawElementProviderSimple* const calendar = static_cast<CalendarElement*>(element);
-    std::array<int, 2> id = CalendarElement::RuntimeId(CHILDID_SELF);
-    uia.RaiseStructureChangedEvent(calendar, StructureChangeType_ChildrenInvalidated, id.data(),
-                                   static_cast<int>(id.size()));
+    // Runtime ids go only with a removed child; every other change names none.
+    uia.RaiseStructureChangedEvent(calendar, StructureChangeType_ChildrenInvalidated, nullptr, 0);
     const CalendarGrid from = GridOf(before.Mode());
     const CalendarGrid to = GridOf(after.Mode());
     RaiseCountChange(uia, calendar, UIA_GridRowCountPropertyId, from.Rows, to.Rows);

@@ -19,13 +19,15 @@ std::uint64_t StartOf(HANDLE process)
 }
 
 // The NetBIOS name is cut to fifteen characters and kept by a cloned machine;
-// the host name with its domain is the one a network keeps apart.
+// the host name with its domain is the one a network keeps apart. The
+// physical one: on a cluster's node the plain one may be the cluster's, which
+// every node shares.
 std::string ThisMachineName()
 {
     std::wstring name(64, L'\0');
     for (;;) {
         DWORD length = static_cast<DWORD>(name.size());
-        if (FileCalls().GetComputerNameEx(ComputerNameDnsFullyQualified, name.data(), &length)) {
+        if (FileCalls().GetComputerNameEx(ComputerNamePhysicalDnsFullyQualified, name.data(), &length)) {
             name.resize(length);
             return Utf8FromWide(name);
         }

@@ -602,7 +602,11 @@ private:
     static BOOL WINAPI Listening() { return Current->ClientsListen; }
     static HRESULT WINAPI Structure(IRawElementProviderSimple* provider, enum StructureChangeType type, int* id, int length)
     {
-        Current->FRaised.push_back({ChildOf(Held(provider)), type, std::vector<int>(id, id + length), 0, 0});
+        // A runtime id given with a length of none still counts as one.
+        std::vector<int> given = id ? std::vector<int>(id, id + length) : std::vector<int>{};
+        if (id && length == 0)
+            given.push_back(0);
+        Current->FRaised.push_back({ChildOf(Held(provider)), type, std::move(given), 0, 0});
         return S_OK;
     }
     static HRESULT WINAPI Property(IRawElementProviderSimple* provider, PROPERTYID property, VARIANT before, VARIANT after)
@@ -650,8 +654,8 @@ TEST_F(CalendarElementTest, ANewViewOrPeriodIsToldToUiaClients)
     EXPECT_EQ(heard.Take(), std::vector<Raised>{}) << "no client has asked for the elements yet";
 
     const Element root = client.Root();
-    const std::vector<int> calendarId{UiaAppendRuntimeId, CHILDID_SELF};
-    const Raised invalidated{CHILDID_SELF, StructureChangeType_ChildrenInvalidated, calendarId, 0, 0};
+    // No runtime id: the system takes one only with a removed child.
+    const Raised invalidated{CHILDID_SELF, StructureChangeType_ChildrenInvalidated, {}, 0, 0};
     key(VK_NEXT);
     EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "a new month";
     key(VK_RIGHT);

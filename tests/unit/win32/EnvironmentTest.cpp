@@ -230,13 +230,17 @@ TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
 
 namespace {
 
-// Two clones of one machine: one NetBIOS name, two full DNS names.
+// Two clones of one machine: one NetBIOS name, two full DNS names. Both are
+// nodes of one cluster, whose name a node's process may be given as its own.
 constexpr std::wstring_view CloneName = L"PC-0123456789AB";
 constexpr std::wstring_view FullName = L"pc-0123456789abcdef.sales.eu-west.corp.example.com.this-label-makes-it-long";
+constexpr std::wstring_view ClusterName = L"cluster-01.sales.eu-west.corp.example.com";
 
 BOOL WINAPI CloneComputerName(COMPUTER_NAME_FORMAT format, LPWSTR name, LPDWORD size)
 {
-    const std::wstring_view answer = format == ComputerNameDnsFullyQualified ? FullName : CloneName;
+    const std::wstring_view answer = format == ComputerNamePhysicalDnsFullyQualified ? FullName
+                                     : format == ComputerNameDnsFullyQualified       ? ClusterName
+                                                                                     : CloneName;
     if (*size <= answer.size()) {
         *size = static_cast<DWORD>(answer.size() + 1);
         SetLastError(ERROR_MORE_DATA);
@@ -250,7 +254,8 @@ BOOL WINAPI CloneComputerName(COMPUTER_NAME_FORMAT format, LPWSTR name, LPDWORD 
 
 }
 
-// The machine in a temporary's name is the one name clones do not share.
+// The machine in a temporary's name is the one name clones and a cluster's
+// nodes do not share.
 TEST(Environment, TheMachineIsNamedByItsFullDnsName)
 {
     FileSystemCalls calls = FileCalls();
