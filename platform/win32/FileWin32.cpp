@@ -45,13 +45,13 @@ bool IsSymbolicLink(const std::wstring& name)
            (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && tag.ReparseTag == IO_REPARSE_TAG_SYMLINK;
 }
 
-// The file's own name in the given form, or nothing, with the reason in error.
-std::optional<std::wstring> FinalName(HANDLE file, DWORD form, DWORD& error)
+// The file's name as flags ask for it, or nothing, with the reason in error.
+std::optional<std::wstring> NameByHandle(HANDLE file, DWORD flags, DWORD& error)
 {
     std::wstring final(MAX_PATH, L'\0');
     for (;;) {
-        const DWORD length = FileCalls().GetFinalPathNameByHandle(file, final.data(), static_cast<DWORD>(final.size()),
-                                                                  FILE_NAME_NORMALIZED | form);
+        const DWORD length =
+            FileCalls().GetFinalPathNameByHandle(file, final.data(), static_cast<DWORD>(final.size()), flags);
         if (length == 0) {
             error = GetLastError();
             return std::nullopt;
@@ -62,6 +62,18 @@ std::optional<std::wstring> FinalName(HANDLE file, DWORD form, DWORD& error)
         }
         final.resize(length);
     }
+}
+
+// The file's own name in the given form, or nothing, with the reason in error.
+// SMB has no query for a normalized name: it is put together folder by folder
+// and refused to a user who may not read one of them, where the name the file
+// was opened by serves as well.
+std::optional<std::wstring> FinalName(HANDLE file, DWORD form, DWORD& error)
+{
+    std::optional<std::wstring> name = NameByHandle(file, FILE_NAME_NORMALIZED | form, error);
+    if (!name && error == ERROR_ACCESS_DENIED)
+        name = NameByHandle(file, FILE_NAME_OPENED | form, error);
+    return name;
 }
 
 // The file that replacing path writes: path itself, or the file that a link

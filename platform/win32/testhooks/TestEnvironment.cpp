@@ -79,7 +79,7 @@ const CallConditions Known[] = {
     {"GetFileAttributes", {"always"}},
     {"GetFileSecurity", {"always"}},
     {"SetKernelObjectSecurity", {"always"}},
-    {"GetFinalPathNameByHandle", {"always", "dos", "guid"}},
+    {"GetFinalPathNameByHandle", {"always", "dos", "guid", "normalized"}},
     {"ReadFile", {"always"}},
     {"WriteFile", {"always", "past-"}},
     {"FlushFileBuffers", {"always"}},
@@ -294,7 +294,8 @@ DWORD WINAPI EnvironmentGetFinalPathNameByHandle(HANDLE file, LPWSTR name, DWORD
     const DWORD form = flags & (VOLUME_NAME_GUID | VOLUME_NAME_NT | VOLUME_NAME_NONE);
     const EnvironmentEntry* entry = Matching("GetFinalPathNameByHandle", [&](std::string_view condition) {
         return condition == "always" || (condition == "dos" && form == VOLUME_NAME_DOS) ||
-               (condition == "guid" && form == VOLUME_NAME_GUID);
+               (condition == "guid" && form == VOLUME_NAME_GUID) ||
+               (condition == "normalized" && !(flags & FILE_NAME_OPENED));
     });
     if (entry)
         return Refuse(*entry, DWORD{0});

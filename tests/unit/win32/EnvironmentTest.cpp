@@ -144,7 +144,9 @@ TEST(Environment, ReplacingTheDateInEachPlace)
 
 // Only a symbolic link is followed; every other reparse point is the file
 // itself. A link is followed by its volume's GUID name where no drive letter
-// names the volume, and refused where neither name can be had.
+// names the volume, by the name it was opened by where a share refuses the
+// normalized one (a folder on the way the user may not read), and refused
+// where no name can be had.
 TEST(Environment, OnlySymbolicLinksAreFollowed)
 {
     constexpr bool W = true, R = false;
@@ -157,7 +159,9 @@ TEST(Environment, OnlySymbolicLinksAreFollowed)
         {"ramdisk", "ReparseTag:always=IO_REPARSE_TAG_DEDUP", W},
         {"onedrive", "GetFinalPathNameByHandle:always=ERROR_PATH_NOT_FOUND", W},
         {"ramdisk", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK", W},
+        {"", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK; GetFinalPathNameByHandle:normalized=ERROR_ACCESS_DENIED", W},
         {"", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK; GetFinalPathNameByHandle:always=ERROR_PATH_NOT_FOUND", R},
+        {"", "ReparseTag:always=IO_REPARSE_TAG_SYMLINK; GetFinalPathNameByHandle:always=ERROR_ACCESS_DENIED", R},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.Environment) + " " + std::string(row.Entries));
