@@ -19,19 +19,32 @@ run_tests() {
     return $status
 }
 
-cmake --preset host
-cmake --build --preset host
-run_tests host
+# Each phase's seconds, one line a phase, printed together when the command
+# ends, however it ends.
+phases=()
+phase() {
+    local name=$1 started=$SECONDS status=0 failed=
+    shift
+    "$@" || status=$?
+    [ $status -eq 0 ] || failed=" (failed)"
+    phases+=("$(printf '%-26s %4d s%s' "$name:" $((SECONDS - started)) "$failed")")
+    return $status
+}
+trap 'printf "%s\n" "${phases[@]}" "$(printf "%-26s %4d s" total: $SECONDS)"' EXIT
+build_host() { cmake --preset host && cmake --build --preset host; }
+
+phase "host configure and build" build_host
+phase "host tests" run_tests host
 
 # A short, bounded fuzzing run of the INI text and the rendering.
-scripts/fuzz.sh 15
+phase "fuzzing" scripts/fuzz.sh 15
 
-cmake --preset win64
-cmake --build --preset win64
+phase "win64 configure" cmake --preset win64
+phase "win64 build" cmake --build --preset win64
 
 # The second and last build of Morvella.exe: README's Windows build with
 # MSYS2's plain tool names, which must give the same bytes as the one above.
-scripts/reproducible.sh
+phase "reproducibility check" scripts/reproducible.sh
 
 # Every Wine start of the run adds a line here (the picker's own starts by the
 # end-to-end cases do not).
@@ -39,8 +52,7 @@ export MORVELLA_WINE_LOG=$PWD/build/win64/wine-starts.log
 : >"$MORVELLA_WINE_LOG"
 # The read-only folder's case starts Wine as an unprivileged user.
 chmod 666 "$MORVELLA_WINE_LOG"
-started=$(date +%s)
 status=0
-run_tests win64 || status=$?
-echo "Windows tests under Wine: $(($(date +%s) - started)) s, $(wc -l <"$MORVELLA_WINE_LOG") Wine starts"
+phase "Windows tests under Wine" run_tests win64 || status=$?
+echo "Wine starts: $(wc -l <"$MORVELLA_WINE_LOG") (build/win64/wine-starts.log)"
 exit $status
