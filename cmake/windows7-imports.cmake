@@ -29,7 +29,7 @@ endfunction()
 
 allow(kernel32.dll XP
   CloseHandle CreateEventA CreateFileW CreateMutexW CreateSemaphoreA DeleteCriticalSection DeleteFileW
-  DuplicateHandle EnterCriticalSection FindClose FindFirstFileExW FindNextFileW FindResourceExW FlushFileBuffers
+  DeviceIoControl DuplicateHandle EnterCriticalSection FindClose FindFirstFileExW FindNextFileW FindResourceExW FlushFileBuffers
   FoldStringW FormatMessageW FreeLibrary GetComputerNameExW GetComputerNameW GetCurrentProcess GetCurrentProcessId
   GetCurrentThread GetCurrentThreadId GetExitCodeProcess GetFileAttributesW GetFileInformationByHandle GetFullPathNameW
   GetHandleInformation GetLastError GetLocalTime GetLongPathNameW GetModuleFileNameW GetModuleHandleW GetProcAddress
@@ -63,7 +63,13 @@ allow(gdi32.dll XP
   BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW DeleteDC DeleteObject GetDeviceCaps
   GetStockObject GetTextExtentPoint32W GetTextMetricsW Polygon SelectObject SetBkColor SetBkMode SetDCBrushColor
   SetDCPenColor SetTextColor)
-allow(advapi32.dll XP GetFileSecurityW GetSecurityDescriptorControl SetKernelObjectSecurity)
+allow(advapi32.dll XP
+  AddAce GetAce GetFileSecurityW GetSecurityDescriptorControl GetSecurityDescriptorDacl InitializeAcl SetSecurityInfo)
+# Imports refused whatever the list above says. SetKernelObjectSecurity sets
+# a file's access list as it is given, inherited entries and all, where
+# SetSecurityInfo derives them from the folder; Microsoft's page for it says
+# not to use it on file system objects.
+set(refused advapi32.dll!SetKernelObjectSecurity)
 # Version 5.8 and on; the manifest asks for 6.
 allow(comctl32.dll XP DefSubclassProc InitCommonControlsEx RemoveWindowSubclass SetWindowSubclass)
 # The system's C run time, documented as a whole: what the static C++ run
@@ -123,7 +129,9 @@ endif()
 
 set(faults)
 foreach(import IN LISTS imports delayed)
-  if(NOT import IN_LIST allowed)
+  if(import IN_LIST refused)
+    message(FATAL_ERROR "${EXE} imports ${import}, which the program must never call")
+  elseif(NOT import IN_LIST allowed)
     list(APPEND faults ${import})
   endif()
 endforeach()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <windows.h>
+#include <aclapi.h>
 
 // Every call the file and settings layer makes to Windows, in one table.
 // Shares, drop folders, FAT32 sticks, cloud folders and scanners differ from
@@ -15,10 +16,12 @@ struct FileSystemCalls {
     decltype(&::GetLongPathNameW) GetLongPathName;
     decltype(&::GetFinalPathNameByHandleW) GetFinalPathNameByHandle;
     decltype(&::GetFileSecurityW) GetFileSecurity;
-    decltype(&::SetKernelObjectSecurity) SetKernelObjectSecurity;
+    decltype(&::SetSecurityInfo) SetSecurityInfo;
     decltype(&::ReadFile) ReadFile;
     decltype(&::WriteFile) WriteFile;
     decltype(&::FlushFileBuffers) FlushFileBuffers;
+    // The compression a temporary takes over from the file it replaces.
+    decltype(&::DeviceIoControl) DeviceIoControl;
     // The rename over the target and the delete of a temporary, both by handle.
     decltype(&::SetFileInformationByHandle) SetFileInformationByHandle;
     decltype(&::FindFirstFileExW) FindFirstFileEx;

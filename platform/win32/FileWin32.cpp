@@ -11,6 +11,8 @@
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
+#include <winioctl.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
@@ -106,17 +108,61 @@ std::string ReplacedFile(const std::string& path)
     ThrowCannotCreate(path, error);
 }
 
-// What the user set on a file, which its replacement carries over.
-struct UserSettings {
-    DWORD Attributes = 0;
-    std::vector<BYTE> AccessList; // a security descriptor with the file's DACL; empty: the folder's
+// The entries of a file's access list that are its own, as an ACL, and
+// whether the folder's inherited ones are kept out.
+struct AccessList {
+    std::vector<BYTE> Entries; // empty: a null DACL, which grants everyone everything
+    bool Protected = false;
 };
 
-constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+// What the user set on a file, which its replacement carries over.
+struct UserSettings {
+    DWORD Attributes = 0; // those a new file is created with
+    bool Compressed = false;
+    std::optional<AccessList> Access; // nothing: the folder's, which a new file gets anyway
+};
+
+constexpr DWORD KeptAttributes =
+    FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED | FILE_ATTRIBUTE_ENCRYPTED;
+
+// The file's own entries of the DACL in descriptor. An unprotected list
+// leaves out the inherited ones: the folder gives them again, as it stands
+// now, so a list of none but inherited entries needs nothing carried.
+std::optional<AccessList> OwnAccessList(std::vector<BYTE>& descriptor)
+{
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    BOOL present = FALSE, defaulted = FALSE;
+    ACL* dacl = nullptr;
+    if (descriptor.empty() || !GetSecurityDescriptorControl(descriptor.data(), &control, &revision) ||
+        !GetSecurityDescriptorDacl(descriptor.data(), &present, &dacl, &defaulted) || !present)
+        return std::nullopt;
+    AccessList list{.Entries = {}, .Protected = (control & SE_DACL_PROTECTED) != 0};
+    if (!dacl)
+        return list;
+    list.Entries.resize(dacl->AclSize);
+    auto& own = *reinterpret_cast<ACL*>(list.Entries.data());
+    if (!InitializeAcl(&own, dacl->AclSize, dacl->AclRevision))
+        return std::nullopt;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (!GetAce(dacl, i, &ace))
+            return std::nullopt;
+        const auto& header = *static_cast<const ACE_HEADER*>(ace);
+        if ((header.AceFlags & INHERITED_ACE) && !list.Protected)
+            continue;
+        if (!AddAce(&own, dacl->AclRevision, MAXDWORD, ace, header.AceSize))
+            return std::nullopt;
+    }
+    if (own.AceCount == 0 && !list.Protected)
+        return std::nullopt;
+    return list;
+}
 
 // A read-only file is refused: Windows refuses to replace one, while Wine's
 // rename does not, so both behave the same. A file system without access
-// lists (FAT32, exFAT) has none to carry.
+// lists (FAT32, exFAT) has none to carry. An encrypted file cannot also be
+// compressed.
 UserSettings SettingsOf(const std::string& path, const std::wstring& target)
 {
     const FileSystemCalls& calls = FileCalls();
@@ -127,12 +173,13 @@ UserSettings SettingsOf(const std::string& path, const std::wstring& target)
         ThrowCannotCreate(path, ERROR_ACCESS_DENIED);
     UserSettings settings;
     settings.Attributes = attributes & KeptAttributes;
+    settings.Compressed = (attributes & FILE_ATTRIBUTE_COMPRESSED) && !(attributes & FILE_ATTRIBUTE_ENCRYPTED);
     DWORD size = 0;
     calls.GetFileSecurity(target.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
-    settings.AccessList.resize(size);
-    if (size == 0 ||
-        !calls.GetFileSecurity(target.c_str(), DACL_SECURITY_INFORMATION, settings.AccessList.data(), size, &size))
-        settings.AccessList.clear();
+    std::vector<BYTE> descriptor(size);
+    if (size > 0 &&
+        calls.GetFileSecurity(target.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        settings.Access = OwnAccessList(descriptor);
     return settings;
 }
 
@@ -166,17 +213,24 @@ void RemoveStaleSiblings(const std::string& file, const ReplacementNames& names)
     } while (calls.FindNextFile(search.get(), &found));
 }
 
-// As the file had it, protected from the folder's or not. Where it is
-// refused, the folder's stays, which is what a new file gets anyway.
-void CarryAccessList(HANDLE file, const std::vector<BYTE>& accessList)
+// As the file had it, protected from the folder's or not; an unprotected
+// list takes the inherited entries from the folder the temporary is in.
+// Where it is refused, the folder's stays, which is what a new file gets
+// anyway.
+void CarryAccessList(HANDLE file, const AccessList& list)
 {
-    const auto descriptor = const_cast<BYTE*>(accessList.data());
-    SECURITY_DESCRIPTOR_CONTROL control = 0;
-    DWORD revision = 0;
-    SECURITY_INFORMATION what = DACL_SECURITY_INFORMATION;
-    if (GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED))
-        what |= PROTECTED_DACL_SECURITY_INFORMATION;
-    FileCalls().SetKernelObjectSecurity(file, what, descriptor);
+    const SECURITY_INFORMATION what =
+        DACL_SECURITY_INFORMATION |
+        (list.Protected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
+    const auto dacl = list.Entries.empty() ? nullptr : reinterpret_cast<ACL*>(const_cast<BYTE*>(list.Entries.data()));
+    FileCalls().SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+}
+
+// A right or an attribute that a file system, a share or a folder does not
+// grant a new file: asked again without it.
+bool RefusesWhatIsCarried(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_PARAMETER;
 }
 
 // The rights a temporary's move over the target needs, and its delete when
@@ -190,23 +244,32 @@ constexpr DWORD MoveRights = GENERIC_WRITE | DELETE;
 class Temporary {
 public:
     // A new, empty sibling, on the file's volume so that the move stays one
-    // step, with the attributes and the access list that the file had (the
-    // move gives the file the temporary's); the access list only where the
-    // right to set it is had (a share with Change permission has none).
+    // step, with what the user set on the file (the move gives the file the
+    // temporary's): its attributes and encryption, its compression, its
+    // access list. Each is best effort: where the right to set the access
+    // list is refused (a share with Change permission has none), the
+    // temporary is asked for again without it, then without the rest.
     Temporary(const std::string& path, const std::string& file, const UserSettings& settings) : FPath(path)
     {
-        const DWORD attributes = settings.Attributes ? settings.Attributes : FILE_ATTRIBUTE_NORMAL;
-        bool carry = !settings.AccessList.empty();
+        // FSCTL_SET_COMPRESSION asks for a handle that may read and write.
+        DWORD access = MoveRights | (settings.Access ? WRITE_DAC : 0) | (settings.Compressed ? FILE_READ_DATA : 0);
+        DWORD attributes = settings.Attributes;
         DWORD error = ERROR_SUCCESS;
-        if (carry && !Create(file, MoveRights | WRITE_DAC, attributes, error)) {
-            if (error != ERROR_ACCESS_DENIED)
+        while (!Create(file, access, attributes ? attributes : FILE_ATTRIBUTE_NORMAL, error)) {
+            if (!RefusesWhatIsCarried(error))
                 ThrowCannotCreate(FPath, error);
-            carry = false;
+            if (access & WRITE_DAC)
+                access &= ~WRITE_DAC;
+            else if ((access & FILE_READ_DATA) || (attributes & FILE_ATTRIBUTE_ENCRYPTED)) {
+                access &= ~FILE_READ_DATA;
+                attributes &= ~FILE_ATTRIBUTE_ENCRYPTED;
+            } else
+                ThrowCannotCreate(FPath, error);
         }
-        if (!FHandle && !Create(file, MoveRights, attributes, error))
-            ThrowCannotCreate(FPath, error);
-        if (carry)
-            CarryAccessList(FHandle.get(), settings.AccessList);
+        if (access & WRITE_DAC)
+            CarryAccessList(FHandle.get(), *settings.Access);
+        if (access & FILE_READ_DATA)
+            Compress();
     }
 
     Temporary(const Temporary&) = delete;
@@ -237,12 +300,15 @@ public:
         }
     }
 
-    // A file system with no flush to do says so (ERROR_INVALID_FUNCTION):
-    // the data is written all the same.
+    // A file system with no flush to do says so (ERROR_INVALID_FUNCTION or
+    // ERROR_NOT_SUPPORTED): the data is written all the same.
     void Flush()
     {
-        if (!FileCalls().FlushFileBuffers(FHandle.get()) && GetLastError() != ERROR_INVALID_FUNCTION)
-            ThrowCannotCreate(FPath, GetLastError());
+        if (FileCalls().FlushFileBuffers(FHandle.get()))
+            return;
+        const DWORD error = GetLastError();
+        if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED)
+            ThrowCannotCreate(FPath, error);
     }
 
     // Another program may hold the target for a moment (a virus scanner, an
@@ -273,6 +339,17 @@ public:
     }
 
 private:
+    // Before anything is written, so that every byte is compressed. A file
+    // system without per-file compression (FAT32, ReFS) refuses it, and the
+    // file stays plain.
+    void Compress()
+    {
+        USHORT format = COMPRESSION_FORMAT_DEFAULT;
+        DWORD returned = 0;
+        FileCalls().DeviceIoControl(FHandle.get(), FSCTL_SET_COMPRESSION, &format, sizeof format, nullptr, 0,
+                                    &returned, nullptr);
+    }
+
     bool Create(const std::string& file, DWORD access, DWORD attributes, DWORD& error)
     {
         static std::uint32_t serial = 0;

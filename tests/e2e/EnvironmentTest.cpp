@@ -85,6 +85,22 @@ INSTANTIATE_TEST_SUITE_P(
                           L"GetFinalPathNameByHandle:always=ERROR_PATH_NOT_FOUND",
                           false, false},
                     Place{"FileSystemWithoutFlush", L"no-flush", L"", true, true},
+                    Place{"FlushNotSupported", L"", L"FlushFileBuffers:always=ERROR_NOT_SUPPORTED", true, true},
+                    // Access lists that cannot be set on a new file, refused when asked for or when set.
+                    Place{"NoRightToSetAccessLists", L"", L"CreateFile:write-dac=ERROR_NOT_SUPPORTED", true, true},
+                    Place{"AccessListsRefused", L"", L"SetSecurityInfo:always=ERROR_ACCESS_DENIED", true, true},
+                    // Encrypted files where a new file cannot be (no EFS here), compressed ones
+                    // where a new file cannot be compressed.
+                    Place{"EncryptedFilesWithoutEncryption", L"",
+                          L"GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED; "
+                          L"CreateFile:encrypted=ERROR_ACCESS_DENIED",
+                          true, true},
+                    Place{"CompressedFilesWithoutCompression", L"",
+                          L"GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED; "
+                          L"DeviceIoControl:always=ERROR_INVALID_FUNCTION",
+                          true, true},
+                    // A reader holding the file open: Windows refuses the rename over it as access denied.
+                    Place{"ReaderFor200ms", L"", L"Rename:held-200ms=ERROR_ACCESS_DENIED", true, true},
                     Place{"ScannerFor50ms", L"scanner-50ms", L"", true, true},
                     Place{"ScannerFor2s", L"scanner-2s", L"", false, false},
                     Place{"DiskThatFills", L"disk-fills", L"", false, false},

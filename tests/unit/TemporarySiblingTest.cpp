@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 TEST(TemporarySibling, NamesReadBackOnlyInTheirOwnForm)
 {
@@ -85,8 +86,18 @@ TEST(TemporarySibling, OnlyThisMachinesFinishedRunsOrPlainlyOldOnesAreRemoved)
 
 TEST(TemporarySibling, MachineNamesAreOneWhateverTheirCase)
 {
-    EXPECT_EQ(MachineId("desktop-7q"), MachineId("DESKTOP-7Q"));
+    // Both ends of the alphabet, in either case, at either end of the name.
+    const std::pair<std::string_view, std::string_view> same[] = {
+        {"desktop-7q", "DESKTOP-7Q"}, {"pc-a", "PC-A"}, {"PC-a", "pc-A"}, {"pc-z", "PC-Z"},
+        {"PC-z", "pc-Z"},             {"zeta-1", "ZETA-1"}, {"Zeta-Z", "zETA-z"}, {"host.corp.example.biz", "HOST.CORP.EXAMPLE.BIZ"},
+    };
+    for (const auto& [one, other] : same)
+        EXPECT_EQ(MachineId(one), MachineId(other)) << one << " and " << other;
     EXPECT_NE(MachineId("DESKTOP-7Q"), MachineId("DESKTOP-7R"));
+    EXPECT_NE(MachineId("PC-Z"), MachineId("PC-Y"));
+    // The characters beside the letters are no letters.
+    EXPECT_NE(MachineId("pc-{"), MachineId("PC-["));
+    EXPECT_NE(MachineId("pc-`"), MachineId("PC-@"));
     EXPECT_NE(MachineId(""), MachineId("A"));
     EXPECT_EQ(ThisRun().Machine, ThisRun().Machine);
     EXPECT_TRUE(ThisRun().Machine);

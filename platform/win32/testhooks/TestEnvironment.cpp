@@ -3,6 +3,8 @@
 #include "platform/Exceptions.h"
 #include "platform/win32/Unicode.h"
 
+#include <winioctl.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -21,7 +23,7 @@ struct Named {
 constexpr Named Environments[] = {
     // A share's permission caps the rights on each of its files: Change has
     // no WRITE_DAC (nor WRITE_OWNER).
-    {"share-change", "CreateFile:write-dac=ERROR_ACCESS_DENIED; SetKernelObjectSecurity:always=ERROR_ACCESS_DENIED"},
+    {"share-change", "CreateFile:write-dac=ERROR_ACCESS_DENIED; SetSecurityInfo:always=ERROR_ACCESS_DENIED"},
     {"share-read", "CreateFile:write=ERROR_ACCESS_DENIED; Rename:always=ERROR_ACCESS_DENIED; "
                    "Delete:always=ERROR_ACCESS_DENIED; DeleteFile:always=ERROR_ACCESS_DENIED"},
     // The basic Write permission without a CREATOR OWNER entry: files can be
@@ -29,7 +31,7 @@ constexpr Named Environments[] = {
     {"drop-folder", "CreateFile:delete=ERROR_ACCESS_DENIED; Rename:always=ERROR_ACCESS_DENIED; "
                     "Delete:always=ERROR_ACCESS_DENIED; DeleteFile:always=ERROR_ACCESS_DENIED"},
     // No access lists (and no reparse points, which Wine has none of either).
-    {"fat32", "GetFileSecurity:always=ERROR_NOT_SUPPORTED; SetKernelObjectSecurity:always=ERROR_NOT_SUPPORTED"},
+    {"fat32", "GetFileSecurity:always=ERROR_NOT_SUPPORTED; SetSecurityInfo:always=ERROR_NOT_SUPPORTED"},
     // Every file a cloud placeholder.
     {"onedrive", "ReparseTag:always=IO_REPARSE_TAG_CLOUD_3"},
     // The mount manager names the volume by no drive letter, only by its GUID.
@@ -58,11 +60,15 @@ constexpr Answer Answers[] = {
     {"ERROR_FILE_NOT_FOUND", ERROR_FILE_NOT_FOUND},
     {"ERROR_PATH_NOT_FOUND", ERROR_PATH_NOT_FOUND},
     {"ERROR_ACCESS_DENIED", ERROR_ACCESS_DENIED},
+    {"ERROR_FILE_EXISTS", ERROR_FILE_EXISTS},
+    {"ERROR_INVALID_PARAMETER", ERROR_INVALID_PARAMETER},
     {"ERROR_WRITE_PROTECT", ERROR_WRITE_PROTECT},
     {"ERROR_SHARING_VIOLATION", ERROR_SHARING_VIOLATION},
     {"ERROR_LOCK_VIOLATION", ERROR_LOCK_VIOLATION},
     {"ERROR_NOT_SUPPORTED", ERROR_NOT_SUPPORTED},
     {"ERROR_DISK_FULL", ERROR_DISK_FULL},
+    {"FILE_ATTRIBUTE_COMPRESSED", FILE_ATTRIBUTE_COMPRESSED},
+    {"FILE_ATTRIBUTE_ENCRYPTED", FILE_ATTRIBUTE_ENCRYPTED},
     {"IO_REPARSE_TAG_SYMLINK", IO_REPARSE_TAG_SYMLINK},
     {"IO_REPARSE_TAG_DEDUP", IO_REPARSE_TAG_DEDUP},
     {"IO_REPARSE_TAG_CLOUD_3", 0x9000301A},
@@ -75,10 +81,11 @@ struct CallConditions {
 };
 
 const CallConditions Known[] = {
-    {"CreateFile", {"always", "write", "write-dac", "delete", "new"}},
-    {"GetFileAttributes", {"always"}},
+    {"CreateFile", {"always", "write", "write-dac", "delete", "new", "encrypted"}},
+    {"GetFileAttributes", {"always", "existing"}},
     {"GetFileSecurity", {"always"}},
-    {"SetKernelObjectSecurity", {"always"}},
+    {"SetSecurityInfo", {"always"}},
+    {"DeviceIoControl", {"always"}},
     {"GetFinalPathNameByHandle", {"always", "dos", "guid", "normalized"}},
     {"ReadFile", {"always"}},
     {"WriteFile", {"always", "past-"}},
@@ -158,6 +165,11 @@ std::optional<EnvironmentEntry> EntryOf(std::string_view text)
     return EnvironmentEntry{std::string(call), std::string(condition), *value};
 }
 
+struct Made {
+    std::wstring Name;
+    DWORD Access;
+};
+
 // The environment in force: its entries, the calls it stands in front of,
 // and what its conditions count.
 struct InForce {
@@ -166,6 +178,10 @@ struct InForce {
     std::uint64_t BytesWritten = 0;
     std::map<std::wstring, ULONGLONG, std::less<>> FirstAsked; // by call and name, for "held-"
     std::map<std::wstring, std::wstring, std::less<>> VolumeNames; // a volume's GUID name to its drive letter
+    // Encryption and compression, which Wine keeps none of, by file name
+    // once the environment knows the file; and the files it saw made.
+    std::map<std::wstring, DWORD, std::less<>> Kept;
+    std::map<HANDLE, Made> MadeFiles;
 };
 
 InForce* Active = nullptr;
@@ -240,20 +256,35 @@ HANDLE WINAPI EnvironmentCreateFile(LPCWSTR name, DWORD access, DWORD share, LPS
         return condition == "always" || (condition == "write" && ((access & ChangingRights) || creates)) ||
                (condition == "write-dac" && (access & (WRITE_DAC | GENERIC_ALL | MAXIMUM_ALLOWED))) ||
                (condition == "delete" && (access & (DELETE | GENERIC_ALL | MAXIMUM_ALLOWED))) ||
-               (condition == "new" && creates);
+               (condition == "new" && creates) || (condition == "encrypted" && (flags & FILE_ATTRIBUTE_ENCRYPTED));
     });
     if (entry)
         return Refuse(*entry, INVALID_HANDLE_VALUE);
-    return Active->Real.CreateFile(Opened(name).c_str(), access, share, security, disposition, flags, templateFile);
+    const std::wstring file = Opened(name);
+    const HANDLE made = Active->Real.CreateFile(file.c_str(), access, share, security, disposition, flags, templateFile);
+    if (made != INVALID_HANDLE_VALUE && (disposition == CREATE_NEW || disposition == CREATE_ALWAYS)) {
+        Active->Kept[file] = flags & FILE_ATTRIBUTE_ENCRYPTED;
+        Active->MadeFiles[made] = {file, access};
+    }
+    return made;
 }
 
+// "existing": every file that was there before the environment saw one made
+// by its name carries the answer's attributes.
 DWORD WINAPI EnvironmentGetFileAttributes(LPCWSTR name)
 {
     if (const EnvironmentEntry* entry = Always("GetFileAttributes"))
         return Refuse(*entry, INVALID_FILE_ATTRIBUTES);
-    DWORD attributes = Active->Real.GetFileAttributes(Opened(name).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY) && Always("ReparseTag"))
+    const std::wstring file = Opened(name);
+    DWORD attributes = Active->Real.GetFileAttributes(file.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return attributes;
+    if (Always("ReparseTag"))
         attributes |= FILE_ATTRIBUTE_REPARSE_POINT;
+    const EnvironmentEntry* existing =
+        Matching("GetFileAttributes", [](std::string_view condition) { return condition == "existing"; });
+    if (existing)
+        attributes |= Active->Kept.try_emplace(file, existing->Answer).first->second;
     return attributes;
 }
 
@@ -281,12 +312,12 @@ BOOL WINAPI EnvironmentGetFileSecurity(LPCWSTR name, SECURITY_INFORMATION what, 
     return Active->Real.GetFileSecurity(Opened(name).c_str(), what, descriptor, size, needed);
 }
 
-BOOL WINAPI EnvironmentSetKernelObjectSecurity(HANDLE object, SECURITY_INFORMATION what,
-                                               PSECURITY_DESCRIPTOR descriptor)
+DWORD WINAPI EnvironmentSetSecurityInfo(HANDLE object, SE_OBJECT_TYPE type, SECURITY_INFORMATION what, PSID owner,
+                                        PSID group, PACL dacl, PACL sacl)
 {
-    if (const EnvironmentEntry* entry = Always("SetKernelObjectSecurity"))
-        return Refuse(*entry, FALSE);
-    return Active->Real.SetKernelObjectSecurity(object, what, descriptor);
+    if (const EnvironmentEntry* entry = Always("SetSecurityInfo"))
+        return entry->Answer;
+    return Active->Real.SetSecurityInfo(object, type, what, owner, group, dacl, sacl);
 }
 
 DWORD WINAPI EnvironmentGetFinalPathNameByHandle(HANDLE file, LPWSTR name, DWORD size, DWORD flags)
@@ -344,6 +375,34 @@ BOOL WINAPI EnvironmentFlushFileBuffers(HANDLE file)
     return Active->Real.FlushFileBuffers(file);
 }
 
+// A file the environment saw made is compressed as NTFS would, which Wine
+// does not: only through a handle that may read and write, as the control
+// code asks.
+BOOL WINAPI EnvironmentDeviceIoControl(HANDLE device, DWORD code, LPVOID in, DWORD inSize, LPVOID out, DWORD outSize,
+                                       LPDWORD returned, LPOVERLAPPED overlapped)
+{
+    if (const EnvironmentEntry* entry = Always("DeviceIoControl"))
+        return Refuse(*entry, FALSE);
+    const auto made = Active->MadeFiles.find(device);
+    if (code != FSCTL_SET_COMPRESSION || made == Active->MadeFiles.end())
+        return Active->Real.DeviceIoControl(device, code, in, inSize, out, outSize, returned, overlapped);
+    constexpr DWORD reads = FILE_READ_DATA | GENERIC_READ | GENERIC_ALL | MAXIMUM_ALLOWED;
+    constexpr DWORD writes = FILE_WRITE_DATA | GENERIC_WRITE | GENERIC_ALL | MAXIMUM_ALLOWED;
+    if (!(made->second.Access & reads) || !(made->second.Access & writes)) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return FALSE;
+    }
+    if (inSize < sizeof(USHORT)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    DWORD& kept = Active->Kept[made->second.Name];
+    kept = *static_cast<const USHORT*>(in) == COMPRESSION_FORMAT_NONE ? kept & ~FILE_ATTRIBUTE_COMPRESSED
+                                                                       : kept | FILE_ATTRIBUTE_COMPRESSED;
+    *returned = 0;
+    return TRUE;
+}
+
 // The rename over the target and the delete through a handle.
 BOOL WINAPI EnvironmentSetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HANDLE_CLASS kind, LPVOID info,
                                                   DWORD size)
@@ -367,7 +426,15 @@ BOOL WINAPI EnvironmentSetFileInformationByHandle(HANDLE file, FILE_INFO_BY_HAND
     rename.RootDirectory = asked.RootDirectory;
     rename.FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
     std::copy(target.begin(), target.end(), rename.FileName);
-    return Active->Real.SetFileInformationByHandle(file, kind, &rename, static_cast<DWORD>(request.size()));
+    if (!Active->Real.SetFileInformationByHandle(file, kind, &rename, static_cast<DWORD>(request.size())))
+        return FALSE;
+    // The file keeps what it carries under its new name.
+    if (const auto made = Active->MadeFiles.find(file); made != Active->MadeFiles.end()) {
+        Active->Kept[target] = Active->Kept[made->second.Name];
+        Active->Kept.erase(made->second.Name);
+        made->second.Name = target;
+    }
+    return TRUE;
 }
 
 HANDLE WINAPI EnvironmentFindFirstFileEx(LPCWSTR pattern, FINDEX_INFO_LEVELS level, LPVOID found,
@@ -447,17 +514,18 @@ TestEnvironment::TestEnvironment(std::vector<EnvironmentEntry> entries)
 {
     static InForce state;
     state = InForce{.Entries = std::move(entries), .Real = FileCalls(), .BytesWritten = 0, .FirstAsked = {},
-                    .VolumeNames = {}};
+                    .VolumeNames = {}, .Kept = {}, .MadeFiles = {}};
     FileSystemCalls calls = state.Real;
     calls.CreateFile = &EnvironmentCreateFile;
     calls.GetFileAttributes = &EnvironmentGetFileAttributes;
     calls.GetFileInformationByHandleEx = &EnvironmentGetFileInformationByHandleEx;
     calls.GetFileSecurity = &EnvironmentGetFileSecurity;
-    calls.SetKernelObjectSecurity = &EnvironmentSetKernelObjectSecurity;
+    calls.SetSecurityInfo = &EnvironmentSetSecurityInfo;
     calls.GetFinalPathNameByHandle = &EnvironmentGetFinalPathNameByHandle;
     calls.ReadFile = &EnvironmentReadFile;
     calls.WriteFile = &EnvironmentWriteFile;
     calls.FlushFileBuffers = &EnvironmentFlushFileBuffers;
+    calls.DeviceIoControl = &EnvironmentDeviceIoControl;
     calls.SetFileInformationByHandle = &EnvironmentSetFileInformationByHandle;
     calls.FindFirstFileEx = &EnvironmentFindFirstFileEx;
     calls.DeleteFile = &EnvironmentDeleteFile;

@@ -9,8 +9,9 @@
 
 // One changed answer of the file layer's calls (FileSystemCalls): while the
 // condition holds, the call answers Answer, an error code (or, for the
-// pseudo-call ReparseTag, the tag every file carries), instead of doing what
-// it does. Written "call:condition=answer", for example
+// pseudo-call ReparseTag, the tag every file carries; for
+// GetFileAttributes:existing, the attributes every file there before
+// carries), instead of doing what it does. Written "call:condition=answer", for example
 // "CreateFile:write-dac=ERROR_ACCESS_DENIED".
 struct EnvironmentEntry {
     std::string Call;

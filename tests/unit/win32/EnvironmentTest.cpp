@@ -1,5 +1,6 @@
 #include "platform/Exceptions.h"
 #include "platform/File.h"
+#include "platform/IniFile.h"
 #include "platform/TemporarySibling.h"
 #include "platform/win32/FileSystemCalls.h"
 #include "platform/win32/Unicode.h"
@@ -8,9 +9,11 @@
 #include "tests/unit/TestDirectory.h"
 
 #include <windows.h>
+#include <sddl.h>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -170,6 +173,226 @@ TEST(Environment, OnlySymbolicLinksAreFollowed)
         const std::optional<std::string> refusal = Replace(dir, Entries(row.Environment, row.Entries));
         EXPECT_EQ(!refusal, row.Written) << refusal.value_or("written");
         ExpectOutcome(dir, State::Present, !refusal);
+    }
+}
+
+// What a file system, a share or a folder does not grant beside the date
+// (the right to set the access list, the access list itself, a flush,
+// encryption, compression) never fails it; a full disk, a name taken or a
+// flush that did fail always does.
+TEST(Environment, WhatAPlaceDoesNotGrantBesideTheDateNeverFailsIt)
+{
+    constexpr bool W = true, R = false;
+    struct Row {
+        std::string_view Entries;
+        bool Written;
+    };
+    const Row rows[] = {
+        {"CreateFile:write-dac=ERROR_ACCESS_DENIED", W},
+        {"CreateFile:write-dac=ERROR_NOT_SUPPORTED", W},
+        {"CreateFile:write-dac=ERROR_INVALID_PARAMETER", W},
+        {"CreateFile:write-dac=ERROR_FILE_EXISTS", R},
+        {"CreateFile:write-dac=ERROR_DISK_FULL", R},
+        {"SetSecurityInfo:always=ERROR_ACCESS_DENIED", W},
+        {"SetSecurityInfo:always=ERROR_INVALID_PARAMETER", W},
+        {"FlushFileBuffers:always=ERROR_INVALID_FUNCTION", W},
+        {"FlushFileBuffers:always=ERROR_NOT_SUPPORTED", W},
+        {"FlushFileBuffers:always=ERROR_ACCESS_DENIED", R},
+        {"FlushFileBuffers:always=ERROR_DISK_FULL", R},
+        {"GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED; CreateFile:encrypted=ERROR_ACCESS_DENIED", W},
+        {"GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED; CreateFile:encrypted=ERROR_NOT_SUPPORTED; "
+         "CreateFile:write-dac=ERROR_NOT_SUPPORTED",
+         W},
+        {"GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED; CreateFile:encrypted=ERROR_DISK_FULL", R},
+        {"GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED; DeviceIoControl:always=ERROR_INVALID_FUNCTION", W},
+        {"GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED; DeviceIoControl:always=ERROR_ACCESS_DENIED", W},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.Entries);
+        TestDirectory dir;
+        DateFile date(dir, State::Present);
+        const std::optional<std::string> refusal = Replace(dir, Entries("", row.Entries));
+        EXPECT_EQ(!refusal, row.Written) << refusal.value_or("written");
+        ExpectOutcome(dir, State::Present, !refusal);
+    }
+}
+
+// Another program holding the target for a moment (a scanner, a reader) is
+// waited for, about 300 ms, and no longer; Windows refuses a rename over a
+// file held open as access denied, a scanner's hold as a sharing violation.
+TEST(Environment, ATargetHeldForAMomentIsWaitedForAndNoLonger)
+{
+    constexpr bool W = true, R = false;
+    struct Row {
+        int Held; // ms
+        bool Written;
+    };
+    const Row rows[] = {{40, W}, {200, W}, {280, W}, {700, R}};
+    for (const std::string_view error : {"ERROR_SHARING_VIOLATION", "ERROR_ACCESS_DENIED", "ERROR_LOCK_VIOLATION"}) {
+        for (const Row& row : rows) {
+            const std::string entry = "Rename:held-" + std::to_string(row.Held) + "ms=" + std::string(error);
+            SCOPED_TRACE(entry);
+            TestDirectory dir;
+            DateFile date(dir, State::Present);
+            const std::optional<std::string> refusal = Replace(dir, Entries("", entry));
+            EXPECT_EQ(!refusal, row.Written) << refusal.value_or("written");
+            ExpectOutcome(dir, State::Present, !refusal);
+        }
+    }
+}
+
+// An encrypted or compressed file stays so after a pick, the date file and
+// the settings file alike, where the place grants it; a new file is plain.
+// Wine keeps neither: the environment keeps them as NTFS does.
+TEST(Environment, EncryptionAndCompressionAreKept)
+{
+    constexpr DWORD E = FILE_ATTRIBUTE_ENCRYPTED, C = FILE_ATTRIBUTE_COMPRESSED, Plain = 0;
+    struct Row {
+        std::string_view Environment;
+        std::string_view Entries;
+        DWORD Kept;
+    };
+    const Row rows[] = {
+        {"", "", Plain},
+        {"", "GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED", E},
+        {"", "GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED", C},
+        {"share-change", "GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED", E},
+        {"share-change", "GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED", C},
+        {"", "GetFileAttributes:existing=FILE_ATTRIBUTE_ENCRYPTED; CreateFile:encrypted=ERROR_ACCESS_DENIED", Plain},
+        {"", "GetFileAttributes:existing=FILE_ATTRIBUTE_COMPRESSED; DeviceIoControl:always=ERROR_INVALID_FUNCTION",
+         Plain},
+    };
+    for (const Row& row : rows) {
+        for (const State state : {State::Absent, State::Present}) {
+            SCOPED_TRACE(std::string(row.Environment) + " " + std::string(row.Entries) + ", files " + NameOf(state));
+            TestDirectory dir;
+            if (state == State::Present) {
+                dir.Write("pickeddate.txt", OldDate);
+                dir.Write("settings.ini", "[FormatConfig]\r\nSelectedFormat=Format2\r\n");
+            }
+            const TestEnvironment environment(Entries(row.Environment, row.Entries));
+            TFile::WriteAllText(dir.File("pickeddate.txt"), NewDate, TUTF8Encoding(false));
+            TIniFile(dir.File("settings.ini")).WriteString("FormatConfig", "SelectedFormat", "Format3");
+            EXPECT_EQ(dir.Read("pickeddate.txt"), NewDate);
+            EXPECT_EQ(dir.Read("settings.ini"), "[FormatConfig]\r\nSelectedFormat=Format3\r\n");
+            EXPECT_EQ(dir.Entries(), (Names{"pickeddate.txt", "settings.ini"}));
+            const DWORD expected = state == State::Present ? row.Kept : Plain;
+            for (const char* name : {"pickeddate.txt", "settings.ini"})
+                EXPECT_EQ(FileCalls().GetFileAttributes(WideFromUtf8(dir.File(name)).c_str()) & (E | C), expected)
+                    << name;
+        }
+    }
+}
+
+namespace {
+
+// The access list the date file has, and what was asked of SetSecurityInfo.
+std::wstring OldAccessList;
+struct SetAsked {
+    std::wstring File;
+    SE_OBJECT_TYPE Type;
+    SECURITY_INFORMATION What;
+    bool OthersNull;
+    std::wstring AccessList;
+};
+std::vector<SetAsked> AskedToSet;
+
+BOOL WINAPI OldFileSecurity(LPCWSTR, SECURITY_INFORMATION what, PSECURITY_DESCRIPTOR descriptor, DWORD size,
+                            LPDWORD needed)
+{
+    PSECURITY_DESCRIPTOR made = nullptr;
+    ULONG length = 0;
+    if (what != DACL_SECURITY_INFORMATION ||
+        !ConvertStringSecurityDescriptorToSecurityDescriptorW(OldAccessList.c_str(), SDDL_REVISION_1, &made, &length))
+        return FALSE;
+    const std::unique_ptr<void, decltype(&LocalFree)> owner(made, &LocalFree);
+    *needed = length;
+    if (size < length) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    std::copy_n(static_cast<const BYTE*>(made), length, static_cast<BYTE*>(descriptor));
+    return TRUE;
+}
+
+std::wstring TextOf(PACL dacl)
+{
+    SECURITY_DESCRIPTOR descriptor{};
+    wchar_t* text = nullptr;
+    if (!InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
+        !SetSecurityDescriptorDacl(&descriptor, TRUE, dacl, FALSE) ||
+        !ConvertSecurityDescriptorToStringSecurityDescriptorW(&descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                              &text, nullptr))
+        return L"(unreadable)";
+    const std::unique_ptr<wchar_t, decltype(&LocalFree)> owner(text, &LocalFree);
+    return text;
+}
+
+// An access list in SDDL as TextOf writes its DACL.
+std::wstring Normalized(const wchar_t* sddl)
+{
+    PSECURITY_DESCRIPTOR made = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(sddl, SDDL_REVISION_1, &made, nullptr))
+        return L"(unreadable)";
+    const std::unique_ptr<void, decltype(&LocalFree)> owner(made, &LocalFree);
+    BOOL present = FALSE, defaulted = FALSE;
+    PACL dacl = nullptr;
+    GetSecurityDescriptorDacl(made, &present, &dacl, &defaulted);
+    return TextOf(dacl);
+}
+
+DWORD WINAPI RecordedSetSecurityInfo(HANDLE file, SE_OBJECT_TYPE type, SECURITY_INFORMATION what, PSID owner,
+                                     PSID group, PACL dacl, PACL sacl)
+{
+    std::wstring name(32768, L'\0');
+    name.resize(GetFinalPathNameByHandleW(file, name.data(), static_cast<DWORD>(name.size()), 0));
+    AskedToSet.push_back({name, type, what, !owner && !group && !sacl, TextOf(dacl)});
+    return ERROR_SUCCESS;
+}
+
+}
+
+// The access list goes to the temporary as Windows carries one: the file's
+// own entries, through SetSecurityInfo with the file's protection; the
+// folder gives the inherited ones again, so a list of none but inherited
+// entries is left to the folder.
+TEST(Environment, TheAccessListIsCarriedWithTheFilesOwnEntries)
+{
+    struct Row {
+        const wchar_t* Old;
+        SECURITY_INFORMATION Protection; // 0: nothing asked
+        const wchar_t* Carried;
+    };
+    const Row rows[] = {
+        {L"D:P(A;;FR;;;WD)(A;;FA;;;SY)", PROTECTED_DACL_SECURITY_INFORMATION, L"D:(A;;FR;;;WD)(A;;FA;;;SY)"},
+        {L"D:AI(A;;FA;;;BU)(A;ID;FA;;;SY)(A;ID;FA;;;BA)", UNPROTECTED_DACL_SECURITY_INFORMATION, L"D:(A;;FA;;;BU)"},
+        {L"D:AI(D;;FW;;;WD)(A;ID;FA;;;SY)", UNPROTECTED_DACL_SECURITY_INFORMATION, L"D:(D;;FW;;;WD)"},
+        {L"D:AI(A;ID;FA;;;SY)(A;ID;FA;;;BA)", 0, L""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(Utf8FromWide(row.Old));
+        TestDirectory dir;
+        dir.Write("pickeddate.txt", OldDate);
+        OldAccessList = row.Old;
+        AskedToSet.clear();
+        FileSystemCalls calls = FileCalls();
+        calls.GetFileSecurity = &OldFileSecurity;
+        calls.SetSecurityInfo = &RecordedSetSecurityInfo;
+        const FileSystemCalls before = ReplaceFileCalls(calls);
+        TFile::WriteAllText(dir.File("pickeddate.txt"), NewDate, TUTF8Encoding(false));
+        ReplaceFileCalls(before);
+        ExpectOutcome(dir, State::Present, true);
+        if (row.Protection == 0) {
+            EXPECT_TRUE(AskedToSet.empty());
+            continue;
+        }
+        ASSERT_EQ(AskedToSet.size(), 1u);
+        const SetAsked& asked = AskedToSet.front();
+        EXPECT_TRUE(asked.File.ends_with(L".tmp")) << Utf8FromWide(asked.File);
+        EXPECT_EQ(asked.Type, SE_FILE_OBJECT);
+        EXPECT_EQ(asked.What, DACL_SECURITY_INFORMATION | row.Protection);
+        EXPECT_TRUE(asked.OthersNull);
+        EXPECT_EQ(Utf8FromWide(asked.AccessList), Utf8FromWide(Normalized(row.Carried)));
     }
 }
 
