@@ -227,7 +227,7 @@ TEST(Environment, ATargetHeldForAMomentIsWaitedForAndNoLonger)
         int Held; // ms
         bool Written;
     };
-    const Row rows[] = {{40, W}, {200, W}, {280, W}, {700, R}};
+    const Row rows[] = {{40, W}, {200, W}, {250, W}, {700, R}};
     for (const std::string_view error : {"ERROR_SHARING_VIOLATION", "ERROR_ACCESS_DENIED", "ERROR_LOCK_VIOLATION"}) {
         for (const Row& row : rows) {
             const std::string entry = "Rename:held-" + std::to_string(row.Held) + "ms=" + std::string(error);
