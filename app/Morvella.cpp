@@ -1,4 +1,4 @@
-#include "calendar/win32/DelayLoaded.h"
+#include "calendarview/accessibility/DelayLoaded.h"
 #include "toolkit/Application.h"
 #include "toolkit/NewerWindows.h"
 #include "toolkit/StartupShow.h"

@@ -1,6 +1,6 @@
 #include "app/TestHooks.h"
 
-#include "calendar/win32/CalendarProbe.h"
+#include "calendarview/CalendarProbe.h"
 #include "platform/win32/testhooks/TestEnvironment.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"

@@ -1,41 +1,61 @@
 # Fails when a source includes a header of a layer above its own, when the
-# window layer reaches up to its application object, when portable code
-# reaches for Win32 (by include or by link), when a library links a layer
-# above its own, when a test includes from the application, when the
-# tests' support reaches the product, or when a folder's include path is
-# exported again. Run with -DROOT=<project root>.
+# calendar control enters its accessibility servers other than through their
+# one header, when the window layer reaches up to its application object,
+# when portable code reaches for Win32 (by include or by link), when a
+# library links a layer above its own, when a test includes from the
+# application, when the tests' support reaches the product, or when a
+# folder's include path is exported again. Run with -DROOT=<project root>.
 #
-# The layers, each with what it may include:
-#   platform        platform
-#   calendar        calendar, platform (portable parts only)
-#   toolkit         toolkit, platform
-#   calendar/win32  calendar, toolkit, platform
-#   tests           anything but app
-#   core            core, platform (portable parts only)
-#   ui              ui, core, calendar, toolkit, platform
-#   app             everything above
+# The layers from the bottom up, each with what it may include:
+#   platform                    platform
+#   calendar                    calendar, platform (all of it portable)
+#   toolkit                     toolkit, platform
+#   calendarview/accessibility  itself, calendar, toolkit, platform
+#   calendarview                calendarview, calendar, toolkit, platform, and
+#                               of accessibility/ only AccessibleCalendar.h
+#   core                        core, platform (portable parts only)
+#   ui                          ui, core, calendarview, calendar, toolkit, platform
+#   app                         everything above
+#   tests                       anything but app
 cmake_minimum_required(VERSION 3.25)
 
-set(allowed_platform       platform)
-set(allowed_calendar       calendar platform)
-set(allowed_calendar_win32 calendar toolkit platform)
-set(allowed_toolkit        toolkit platform)
-set(allowed_core           core platform)
-set(allowed_ui             ui core calendar toolkit platform)
-set(allowed_app            app ui core calendar toolkit platform)
+set(allowed_platform                   platform)
+set(allowed_calendar                   calendar platform)
+set(allowed_toolkit                    toolkit platform)
+set(allowed_calendarview_accessibility calendarview_accessibility calendar toolkit platform)
+set(allowed_calendarview               calendarview calendar toolkit platform)
+set(allowed_core                       core platform)
+set(allowed_ui                         ui core calendarview calendar toolkit platform)
+set(allowed_app                        app ui core calendarview calendarview_accessibility calendar toolkit platform)
+# The calendar control's one way into its accessibility servers.
+set(accessibility_entrance calendarview/accessibility/AccessibleCalendar.h)
+
+# The layer a file of ours belongs to.
+function(layer_of path out)
+  if(path MATCHES "^calendarview/accessibility/")
+    set(${out} calendarview_accessibility PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[^/]+" layer "${path}")
+    set(${out} ${layer} PARENT_SCOPE)
+  endif()
+endfunction()
 
 set(problems "")
 
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
      ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/calendar/*.h ${ROOT}/calendar/*.cpp
-     ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
+     ${ROOT}/calendarview/*.h ${ROOT}/calendarview/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
      ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
 foreach(source IN LISTS sources)
-  string(REGEX MATCH "^[^/]+" layer "${source}")
+  layer_of("${source}" layer)
   set(portable FALSE)
-  if(layer STREQUAL "calendar" AND source MATCHES "^calendar/win32/")
-    set(layer calendar_win32)
-  elseif(layer MATCHES "^(platform|calendar|core)$" AND NOT source MATCHES "/(win32|posix)/")
+  if(layer STREQUAL "calendar")
+    # The Win32 calendar control is calendarview/: nothing of calendar/ is Win32.
+    set(portable TRUE)
+    if(source MATCHES "/(win32|posix)/")
+      list(APPEND problems "${source}: calendar/ holds portable code only")
+    endif()
+  elseif(layer MATCHES "^(platform|core)$" AND NOT source MATCHES "/(win32|posix)/")
     set(portable TRUE)
   endif()
 
@@ -49,13 +69,17 @@ foreach(source IN LISTS sources)
         endif()
         continue()
       endif()
-      string(REGEX MATCH "^[^/]+" target "${header}")
-      if(NOT target IN_LIST allowed_${layer})
+      layer_of("${header}" target)
+      if(layer STREQUAL "calendarview" AND target STREQUAL "calendarview_accessibility")
+        if(NOT header STREQUAL accessibility_entrance)
+          list(APPEND problems "${source}: enters the accessibility servers by \"${header}\", not by ${accessibility_entrance}")
+        endif()
+      elseif(NOT target IN_LIST allowed_${layer})
         list(APPEND problems "${source}: includes \"${header}\" from a layer above its own")
       endif()
       # The application hands down what the window layer needs from it (the
       # error handler, the boxes' owner and title): nothing below reaches up.
-      if(header STREQUAL "toolkit/Application.h" AND layer MATCHES "^(toolkit|calendar_win32)$"
+      if(header STREQUAL "toolkit/Application.h" AND layer MATCHES "^(toolkit|calendarview|calendarview_accessibility)$"
          AND NOT source MATCHES "^toolkit/Application\\.")
         list(APPEND problems "${source}: reaches up to the application, which hands down what the window layer needs")
       endif()
@@ -89,7 +113,7 @@ foreach(source IN LISTS support_sources)
   endif()
 endforeach()
 file(STRINGS ${ROOT}/tests/support/CMakeLists.txt support_links REGEX "target_link_libraries")
-foreach(library platform calendar core toolkit calendar_win32 ui)
+foreach(library platform calendar core toolkit calendarview_accessibility calendarview ui)
   if(support_links MATCHES "[ \t]${library}([ \t)]|$)")
     list(APPEND problems "tests/support/CMakeLists.txt: the tests' support links ${library}")
   endif()
@@ -101,15 +125,16 @@ endif()
 
 # What each library may link of ours. The portable ones link nothing else:
 # no Win32 library, no window layer.
-set(links_platform       "")
-set(links_calendar       platform)
-set(links_core           platform)
-set(links_toolkit        platform)
-set(links_calendar_win32 calendar toolkit platform)
-set(links_ui             core calendar calendar_win32 toolkit platform)
-set(our_libraries platform calendar core toolkit calendar_win32 ui)
+set(links_platform                   "")
+set(links_calendar                   platform)
+set(links_core                       platform)
+set(links_toolkit                    platform)
+set(links_calendarview_accessibility calendar toolkit platform)
+set(links_calendarview               calendarview_accessibility calendar toolkit platform)
+set(links_ui                         core calendar calendarview toolkit platform)
+set(our_libraries platform calendar core toolkit calendarview_accessibility calendarview ui)
 set(portable_libraries calendar core)
-foreach(folder platform calendar calendar/win32 core toolkit ui)
+foreach(folder platform calendar calendarview/accessibility calendarview core toolkit ui)
   file(READ ${ROOT}/${folder}/CMakeLists.txt content)
   string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${content}")
   foreach(call IN LISTS calls)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/win32/CalendarView.h"
+#include "calendarview/CalendarView.h"
 #include "core/FormatOptions.h"
 #include "toolkit/Form.h"
 #include "toolkit/RadioButton.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "tests/e2e/CalendarDay.h"
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "calendarview/CalendarProbeMessages.h"
 #include "tests/e2e/PickerProcess.h"
 #include "ui/PickerDesign.h"
 

@@ -1,4 +1,4 @@
-#include "calendar/win32/UiaPatternProviders.h"
+#include "calendarview/accessibility/UiaPatternProviders.h"
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/RegistryOverride.h"
 #include "tests/support/ComClient.h"

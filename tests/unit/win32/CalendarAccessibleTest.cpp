@@ -1,10 +1,10 @@
-#include "calendar/win32/CalendarView.h"
+#include "calendarview/CalendarView.h"
 
 #include "calendar/CalendarPartIds.h"
-#include "calendar/win32/CalendarWinEvents.h"
+#include "calendarview/accessibility/WinEvents.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
-#include "calendar/win32/CalendarTextIds.h"
-#include "calendar/win32/CalendarTexts.h"
+#include "calendarview/CalendarTextIds.h"
+#include "calendarview/CalendarTexts.h"
 #include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/support/MessageQueue.h"
@@ -499,6 +499,45 @@ TEST_F(CalendarAccessibleTest, AClonedEnumeratorGoesOnFromWhereItsOriginalStood)
     EXPECT_EQ(original->Clone(nullptr), E_POINTER);
 }
 
+// Skip answers S_FALSE only when fewer children are left than it was asked
+// to skip; skipping exactly the rest is a whole success, after which Next
+// finds nothing.
+TEST_F(CalendarAccessibleTest, SkipFailsOnlyWhenFewerChildrenAreLeftThanAsked)
+{
+    const ULONG count = static_cast<ULONG>(Children().size());
+    ASSERT_EQ(count, 3u + 7u + 42u);
+    struct Row {
+        ULONG from, skip;
+        HRESULT answer;
+        ULONG at;
+    };
+    const Row rows[] = {
+        {0, 0, S_OK, 0},
+        {0, count - 1, S_OK, count - 1},
+        {0, count, S_OK, count},
+        {4, count - 4, S_OK, count},
+        {4, count - 3, S_FALSE, count},
+        {count, 0, S_OK, count},
+        {count, 1, S_FALSE, count},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "from " << row.from << " skip " << row.skip);
+        Com<IEnumVARIANT> children;
+        ASSERT_EQ(accessible->QueryInterface(__uuidof(IEnumVARIANT), children.put_void()), S_OK);
+        ASSERT_EQ(children->Skip(row.from), S_OK);
+        EXPECT_EQ(children->Skip(row.skip), row.answer);
+        // The cursor stands where the row says: Next gives the child there, or nothing at the end.
+        VARIANT child;
+        VariantInit(&child);
+        ULONG fetched = 7;
+        EXPECT_EQ(children->Next(1, &child, &fetched), row.at < count ? S_OK : S_FALSE);
+        EXPECT_EQ(fetched, row.at < count ? 1u : 0u);
+        if (row.at < count) {
+            EXPECT_EQ(child.lVal, Children()[row.at]);
+        }
+    }
+}
+
 // Whatever input moves the selection, the calendar's value is the new day and
 // it says so; what only moves the focus or the period, or picks the day
 // already selected, changes no value and says nothing of it.
@@ -935,13 +974,13 @@ TEST_F(CalendarSettingChange, RenamedWeekdayHeadersAreAnnounced)
     german.Load();
     ASSERT_NE(english.WeekdayName(0), german.WeekdayName(0));
     CalendarModel model(D(2026, 10, 14));
-    AnnounceCalendarRenames(calendar.Handle(), model, english, german);
+    AnnounceCalendarRenames(calendar.Handle(), model, english.Spoken(model), german.Spoken(model));
     const CalendarPage october{CalendarMode::Month, D(2026, 10, 14)};
     const std::vector<LONG> renamed = events.Take(EVENT_OBJECT_NAMECHANGE);
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(std::ranges::count(renamed, CalendarPartId(october, {CalendarHitPart::Weekday, column})), 1) << column;
     model.ZoomOut();
-    AnnounceCalendarRenames(calendar.Handle(), model, english, german);
+    AnnounceCalendarRenames(calendar.Handle(), model, english.Spoken(model), german.Spoken(model));
     const std::vector<LONG> inYearView = events.Take(EVENT_OBJECT_NAMECHANGE);
     EXPECT_FALSE(inYearView.empty());
     for (int column = 0; column < 7; ++column)

@@ -1,7 +1,7 @@
-#include "calendar/win32/CalendarView.h"
+#include "calendarview/CalendarView.h"
 
 #include "calendar/Contrast.h"
-#include "calendar/win32/CalendarFocusMark.h"
+#include "calendarview/CalendarFocusMark.h"
 #include "toolkit/GdiObjects.h"
 #include "toolkit/GdiScope.h"
 #include "tests/unit/win32/ProbedCalendarView.h"

@@ -1,7 +1,7 @@
-#include "calendar/win32/CalendarView.h"
+#include "calendarview/CalendarView.h"
 
-#include "calendar/win32/CalendarUiaEvents.h"
-#include "calendar/win32/UiaPatternProviders.h"
+#include "calendarview/accessibility/UiaEvents.h"
+#include "calendarview/accessibility/UiaPatternProviders.h"
 #include "tests/support/ComClient.h"
 #include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"

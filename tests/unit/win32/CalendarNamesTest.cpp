@@ -1,6 +1,6 @@
-#include "calendar/win32/CalendarNames.h"
-#include "calendar/win32/CalendarTextIds.h"
-#include "calendar/win32/CalendarTexts.h"
+#include "calendarview/CalendarNames.h"
+#include "calendarview/CalendarTextIds.h"
+#include "calendarview/CalendarTexts.h"
 #include "tests/unit/win32/TextLanguages.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "calendar/win32/CalendarView.h"
+#include "calendarview/CalendarView.h"
 
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "ui/PickerDesign.h"

@@ -1,7 +1,7 @@
 #include "ui/Unit1.h"
 
-#include "calendar/win32/CalendarProbe.h"
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "calendarview/CalendarProbe.h"
+#include "calendarview/CalendarProbeMessages.h"
 #include "platform/Dpi.h"
 #include "platform/win32/UniqueHandle.h"
 #include "toolkit/NewerWindows.h"

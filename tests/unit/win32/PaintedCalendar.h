@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calendar/win32/CalendarPainting.h"
+#include "calendarview/CalendarPainting.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calendar/win32/CalendarProbe.h"
-#include "calendar/win32/CalendarProbeMessages.h"
+#include "calendarview/CalendarProbe.h"
+#include "calendarview/CalendarProbeMessages.h"
 
 #include <utility>
 

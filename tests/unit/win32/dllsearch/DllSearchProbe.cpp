@@ -11,7 +11,7 @@
 //                it would;
 //   unlisted     through the helper, the start-up not told of it, as a DLL
 //                delay-loaded later and missing from the list would be.
-#include "calendar/win32/DelayLoaded.h"
+#include "calendarview/accessibility/DelayLoaded.h"
 #include "toolkit/NewerWindows.h"
 
 #include <oleacc.h>

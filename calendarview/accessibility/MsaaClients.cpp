@@ -1,0 +1,45 @@
+#include "calendarview/accessibility/MsaaClients.h"
+
+#include "calendarview/accessibility/ComReference.h"
+#include "calendarview/accessibility/UiaEvents.h"
+
+#include <new>
+#include <utility>
+
+LRESULT MsaaClients::Serve(WPARAM flags) noexcept
+{
+    if (!FApartment)
+        FApartment.emplace();
+    try {
+        FServed.reserve(FServed.size() + 1);
+    } catch (...) {
+        return 0;
+    }
+    const ComReference<MsaaAccessible> accessible(new (std::nothrow) MsaaAccessible(FHost, *this));
+    if (!accessible)
+        return 0;
+    FServed.push_back(accessible.get());
+    // The client's reference is the marshalled one; the object goes when it lets go.
+    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(accessible.get()));
+}
+
+void MsaaClients::Disconnect() noexcept
+{
+    for (MsaaAccessible* const accessible : std::exchange(FServed, {})) {
+        // Cutting off its remote clients may release the object's last reference.
+        const ComReference<MsaaAccessible> held = ComReference<MsaaAccessible>::Share(accessible);
+        held->Disconnect();
+    }
+}
+
+void MsaaClients::Forget(const MsaaAccessible* accessible) noexcept
+{
+    std::erase(FServed, accessible);
+}
+
+// Any object served will do as the elements' owner: they all show the same control.
+void MsaaClients::Changed(const CalendarModel& before, const CalendarModel& after) noexcept
+{
+    if (FElementsServed && !FServed.empty())
+        AnnounceCalendarChangeToUia(*FServed.front(), before, after);
+}

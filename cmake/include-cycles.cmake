@@ -1,0 +1,91 @@
+# Fails when files of the product reach each other in a circle of includes.
+# A header and the source of the same name are one room: a source that
+# includes a header whose own source includes the first one's header closes
+# a circle as surely as two headers that include each other. Run with
+# -DROOT=<project root>.
+cmake_minimum_required(VERSION 3.25)
+
+file(GLOB_RECURSE sources RELATIVE ${ROOT}
+     ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/calendar/*.h ${ROOT}/calendar/*.cpp
+     ${ROOT}/calendarview/*.h ${ROOT}/calendarview/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp
+     ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+
+# Each room, with the rooms it includes from.
+set(rooms "")
+foreach(source IN LISTS sources)
+  string(REGEX REPLACE "\\.[^./]+$" "" room "${source}")
+  list(APPEND rooms "${room}")
+  string(MAKE_C_IDENTIFIER "${room}" key)
+  file(STRINGS ${ROOT}/${source} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    if(line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"" AND EXISTS ${ROOT}/${CMAKE_MATCH_1})
+      string(REGEX REPLACE "\\.[^./]+$" "" included "${CMAKE_MATCH_1}")
+      if(NOT included STREQUAL room)
+        list(APPEND reaches_${key} "${included}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES rooms)
+
+# Rooms that include from no room left cannot be on a circle: take them away
+# until none is left, or only rooms on a circle and those that lead into one.
+set(left ${rooms})
+while(left)
+  set(free "")
+  foreach(room IN LISTS left)
+    string(MAKE_C_IDENTIFIER "${room}" key)
+    set(bound FALSE)
+    foreach(included IN LISTS reaches_${key})
+      if(included IN_LIST left)
+        set(bound TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT bound)
+      list(APPEND free "${room}")
+    endif()
+  endforeach()
+  if(NOT free)
+    break()
+  endif()
+  list(REMOVE_ITEM left ${free})
+endwhile()
+
+# Those that lead into a circle without being on one are included from no room left.
+while(left)
+  set(reached "")
+  foreach(room IN LISTS left)
+    string(MAKE_C_IDENTIFIER "${room}" key)
+    foreach(included IN LISTS reaches_${key})
+      if(included IN_LIST left)
+        list(APPEND reached "${included}")
+      endif()
+    endforeach()
+  endforeach()
+  set(unreached ${left})
+  if(reached)
+    list(REMOVE_ITEM unreached ${reached})
+  endif()
+  if(NOT unreached)
+    break()
+  endif()
+  list(REMOVE_ITEM left ${unreached})
+endwhile()
+
+if(left)
+  set(problems "")
+  foreach(room IN LISTS left)
+    string(MAKE_C_IDENTIFIER "${room}" key)
+    set(within "")
+    foreach(included IN LISTS reaches_${key})
+      if(included IN_LIST left)
+        list(APPEND within "${included}")
+      endif()
+    endforeach()
+    list(JOIN within ", " within)
+    list(APPEND problems "${room} includes from ${within}")
+  endforeach()
+  list(JOIN problems "\n  " text)
+  message(FATAL_ERROR "Files reach each other in a circle:\n  ${text}")
+endif()
