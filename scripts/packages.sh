@@ -9,12 +9,15 @@ PACKAGES_BUILD="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-
 PACKAGES_WINE="wine wine64 xvfb locales"
 # The fuzzing run (scripts/fuzz.sh).
 PACKAGES_FUZZ="clang libclang-rt-14-dev"
+# The release (scripts/release.sh): the zip, and Authenticode signing.
+PACKAGES_RELEASE="$PACKAGES_BUILD zip osslsigncode"
+# The release's test: a throwaway certificate authority, the zip opened, the
+# package manifests validated against their schemas.
+PACKAGES_RELEASE_TEST="$PACKAGES_RELEASE openssl unzip python3-jsonschema python3-yaml"
 # The test command (scripts/test.sh): host tests, fuzzing, Windows tests under Wine.
-PACKAGES_TEST="$PACKAGES_BUILD $PACKAGES_WINE $PACKAGES_FUZZ g++ googletest"
+PACKAGES_TEST="$PACKAGES_BUILD $PACKAGES_WINE $PACKAGES_FUZZ $PACKAGES_RELEASE_TEST g++ googletest"
 # The benchmark (bench/run.sh): its timer uses Xlib and XTest.
 PACKAGES_BENCH="$PACKAGES_BUILD $PACKAGES_WINE g++ libx11-dev libxtst-dev"
-# The release (scripts/release.sh).
-PACKAGES_RELEASE="$PACKAGES_BUILD zip"
 # README's picture of the window (scripts/screenshot.sh).
 PACKAGES_SCREENSHOT="$PACKAGES_BUILD $PACKAGES_WINE imagemagick x11-utils"
 
