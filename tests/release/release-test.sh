@@ -7,7 +7,12 @@
 #   release-test.sh BUILD_DIR SCHEMAS
 set -uo pipefail
 build=$(realpath "$1")
-schemas=$(realpath "$2")
+schemas=$(realpath -m "$2")
+[ -f "$build/app/Morvella.exe" ] || { echo "release: no Morvella.exe built in $1"; exit 1; }
+[ -d "$schemas/winget-1.10.0" ] && [ -d "$schemas/scoop" ] || { echo "release: no schemas in $2"; exit 1; }
+# Debian's python, whose packages hold the schema validator and the YAML
+# parser (a python found first on PATH may have neither).
+python=/usr/bin/python3
 here=$(cd "$(dirname "$0")" && pwd)
 release=$here/../../scripts/release.sh
 exe=$build/app/Morvella.exe
@@ -40,7 +45,8 @@ absent() {
 no_crlf_missing() { ! LC_ALL=C grep -q $'[^\r]$\|^$' "$1"; }
 nothing_left() {
     local dist=$1
-    [ -z "$(ls -A "$TMPDIR")" ] && absent "$dist/$name.zip" "$dist/$name.zip.sha256" "$dist/winget" "$dist/scoop"
+    [ -z "$(ls -A "$TMPDIR")" ] && [ -z "$(find "$dist" -name '*.exe')" ] &&
+        absent "$dist/$name.zip" "$dist/$name.zip.sha256" "$dist/winget" "$dist/scoop"
 }
 unzipped() {
     rm -rf "$work/unzipped"
@@ -68,7 +74,7 @@ expect "README.txt shows no picture the zip lacks" bash -c "! grep -q 'docs/\|\.
 expect "README.txt leaves out the developers' part" bash -c "! grep -q 'scripts/\|CMake\|Developer notes' '$z/README.txt'"
 expect "every line of LICENSE.txt ends with CRLF" no_crlf_missing "$z/LICENSE.txt"
 expect "LICENSE.txt is LICENSE" cmp -s <(tr -d '\r' <"$z/LICENSE.txt") "$here/../../LICENSE"
-expect "the manifests validate and carry the zip's hash" /usr/bin/python3 "$here/check_manifests.py" "$plain" "$schemas" "$url"
+expect "the manifests validate and carry the zip's hash" "$python" "$here/check_manifests.py" "$plain" "$schemas" "$url"
 
 again=$work/again
 "$release" --build-dir "$build" --dist "$again" >/dev/null 2>&1
@@ -131,7 +137,7 @@ osslsigncode remove-signature -in "$z/Morvella.exe" -out "$work/unsigned.exe" >/
 expect "without its signature it is the reproducible exe" cmp -s "$work/unsigned.exe" "$exe"
 expect "the signed zip's checksum file covers it" sh -c "cd '$signed' && sha256sum --quiet -c '$name.zip.sha256'"
 expect "the signed zip's manifests validate and carry its hash" \
-    /usr/bin/python3 "$here/check_manifests.py" "$signed" "$schemas" "$url"
+    "$python" "$here/check_manifests.py" "$signed" "$schemas" "$url"
 
 # Bad input, each over the signed release's outputs: a failure must not leave
 # the last release's files looking like its own.
