@@ -89,6 +89,16 @@ std::vector<CalendarWord> DescriptionOf(const CalendarModel& model, CalendarHit 
     return words;
 }
 
+CalendarWord ViewNameOf(CalendarMode mode)
+{
+    switch (mode) {
+    case CalendarMode::Month: return CalendarWord::MonthView;
+    case CalendarMode::Year: return CalendarWord::YearView;
+    case CalendarMode::Decade: break;
+    }
+    return CalendarWord::DecadeView;
+}
+
 std::optional<CalendarWord> DefaultActionOf(CalendarHit part, CalendarPartState state)
 {
     if (part.Part == CalendarHitPart::None || part.Part == CalendarHitPart::Weekday || state.Unavailable)

@@ -12,7 +12,8 @@
 
 enum class CalendarRole { Calendar, Button, Cell, ColumnHeader };
 
-// The words of our own that name an arrow, describe a cell or name an action.
+// The words of our own that name an arrow, describe a cell, name an action
+// or a view.
 enum class CalendarWord {
     PreviousMonth,
     NextMonth,
@@ -23,6 +24,9 @@ enum class CalendarWord {
     Today,
     Click,
     Press,
+    MonthView,
+    YearView,
+    DecadeView,
 };
 
 // What the window around the model adds to the parts' states. A box disables
@@ -62,6 +66,9 @@ std::optional<CalendarWord> NameOf(CalendarMode mode, CalendarHitPart part);
 // neighbouring month or decade, which must not sound like one of the period
 // shown. Empty for the other parts.
 std::vector<CalendarWord> DescriptionOf(const CalendarModel& model, CalendarHit part);
+
+// What a view is called among the views the calendar offers.
+CalendarWord ViewNameOf(CalendarMode mode);
 
 // A cell is clicked and a button pressed, as long as it is available; the
 // calendar itself and its weekday headers have no action.

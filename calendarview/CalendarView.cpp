@@ -364,6 +364,21 @@ void TCalendarView::FocusPart(CalendarHit part)
         SetFocus(Handle());
 }
 
+// Step by step as the zoom keys go, so that the view reached has the focus
+// the keys would have left in it.
+void TCalendarView::ShowView(CalendarMode mode)
+{
+    Change([&] {
+        while (FModel.Mode() != mode) {
+            const CalendarKey step = FModel.Mode() < mode ? CalendarKey::ZoomOut : CalendarKey::ZoomIn;
+            if (!FModel.TakesKey(step))
+                break;
+            FModel.PressKey(step);
+        }
+        return false;
+    });
+}
+
 // One row a message: what it does here, and whether that is all (true) or
 // DefWindowProcW hears it too.
 bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result)

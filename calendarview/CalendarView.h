@@ -80,6 +80,7 @@ private:
     bool Type(wchar_t character);
     void PressPosted(LONG child);
     void FocusPart(CalendarHit part);
+    void ShowView(CalendarMode mode);
 
     // What the accessibility servers read from the control and ask of it.
     class AccessibilityHost final : public AccessibleCalendarHost {
@@ -96,6 +97,7 @@ private:
         std::wstring Words(const std::vector<CalendarWord>& words) const override;
         void PressLater(LONG child) override;
         void FocusPart(CalendarHit part) override { FView.FocusPart(part); }
+        void ShowView(CalendarMode mode) override { FView.ShowView(mode); }
 
     private:
         TCalendarView& FView;

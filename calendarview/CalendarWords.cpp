@@ -16,6 +16,9 @@ UINT TextId(CalendarWord word) noexcept
     case CalendarWord::NextDecade: return IDS_CALENDAR_NEXT_DECADE;
     case CalendarWord::Today: return IDS_CALENDAR_TODAY;
     case CalendarWord::Click: return IDS_CALENDAR_CLICK;
+    case CalendarWord::MonthView: return IDS_CALENDAR_MONTH_VIEW;
+    case CalendarWord::YearView: return IDS_CALENDAR_YEAR_VIEW;
+    case CalendarWord::DecadeView: return IDS_CALENDAR_DECADE_VIEW;
     case CalendarWord::Press: break;
     }
     return IDS_CALENDAR_PRESS;

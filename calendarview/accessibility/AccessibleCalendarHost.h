@@ -47,6 +47,8 @@ public:
     // Gives the control the keyboard focus and, for a cell, moves the
     // calendar's focus there, as the arrow keys do; picks nothing.
     virtual void FocusPart(CalendarHit part) = 0;
+    // Shows the view as Ctrl+Up and Ctrl+Down do, a step at a time; picks nothing.
+    virtual void ShowView(CalendarMode mode) = 0;
 
 protected:
     ~AccessibleCalendarHost() = default;

@@ -1,12 +1,15 @@
 #include "calendarview/accessibility/UiaElement.h"
 
+#include "calendar/CalendarAccessibility.h"
 #include "calendar/CalendarNavigation.h"
 #include "calendarview/accessibility/AccessibleCalendarHost.h"
 #include "calendarview/accessibility/ComCall.h"
 #include "calendarview/accessibility/MsaaChildren.h"
 
+#include <iterator>
 #include <new>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,6 +80,31 @@ HRESULT Return(Out* out, Out value)
     return S_OK;
 }
 
+// The views MultipleView offers, by their ids: the calendar's modes in the
+// order Ctrl+Up widens them.
+constexpr CalendarMode Views[] = {CalendarMode::Month, CalendarMode::Year, CalendarMode::Decade};
+
+std::optional<CalendarMode> ViewOf(int id) noexcept
+{
+    if (id < 0 || id >= static_cast<int>(std::size(Views)))
+        return std::nullopt;
+    return Views[id];
+}
+
+int ViewId(CalendarMode mode) noexcept
+{
+    for (int id = 0; id < static_cast<int>(std::size(Views)); ++id)
+        if (Views[id] == mode)
+            return id;
+    return 0;
+}
+
+HRESULT ReturnText(const std::wstring& text, BSTR* out)
+{
+    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 }
 
 HRESULT UiaElement::Create(UiaElementOwner& owner, LONG child, IAccessibleEx** element) noexcept
@@ -120,13 +148,12 @@ bool UiaElement::Has(PATTERNID pattern) const noexcept
 {
     switch (FKind) {
     case CalendarHitPart::None:
-        return pattern == UIA_GridPatternId || pattern == UIA_TablePatternId || pattern == UIA_SelectionPatternId;
+        return pattern == UIA_GridPatternId || pattern == UIA_TablePatternId || pattern == UIA_MultipleViewPatternId;
     case CalendarHitPart::Cell:
-        return pattern == UIA_InvokePatternId || pattern == UIA_GridItemPatternId || pattern == UIA_TableItemPatternId;
+        return pattern == UIA_GridItemPatternId || pattern == UIA_TableItemPatternId;
     case CalendarHitPart::Previous:
     case CalendarHitPart::Title:
     case CalendarHitPart::Next:
-        return pattern == UIA_InvokePatternId;
     case CalendarHitPart::Weekday:
         break;
     }
@@ -145,12 +172,11 @@ void* UiaElement::Interface(REFIID iid) noexcept
         {__uuidof(IUnknown), 0, static_cast<IAccessibleEx*>(this)},
         {__uuidof(IAccessibleEx), 0, static_cast<IAccessibleEx*>(this)},
         {__uuidof(IRawElementProviderSimple), 0, static_cast<IRawElementProviderSimple*>(this)},
-        {__uuidof(IInvokeProvider), UIA_InvokePatternId, static_cast<IInvokeProvider*>(this)},
         {__uuidof(IGridProvider), UIA_GridPatternId, static_cast<IGridProvider*>(this)},
         {__uuidof(IGridItemProvider), UIA_GridItemPatternId, static_cast<IGridItemProvider*>(this)},
         {__uuidof(ITableProvider), UIA_TablePatternId, static_cast<ITableProvider*>(this)},
         {__uuidof(ITableItemProvider), UIA_TableItemPatternId, static_cast<ITableItemProvider*>(this)},
-        {__uuidof(ISelectionProvider), UIA_SelectionPatternId, static_cast<ISelectionProvider*>(this)},
+        {__uuidof(IMultipleViewProvider), UIA_MultipleViewPatternId, static_cast<IMultipleViewProvider*>(this)},
     };
     for (const auto& offer : offered)
         if (iid == offer.Iid && (offer.Pattern == 0 || Has(offer.Pattern)))
@@ -158,18 +184,23 @@ void* UiaElement::Interface(REFIID iid) noexcept
     return nullptr;
 }
 
-// Only the calendar has children; a part's element stands for itself.
+// Only the calendar has children, and it is none of them; a part's element
+// stands for itself.
 HRESULT UiaElement::GetObjectForChild(LONG child, IAccessibleEx** element)
 {
-    if (FKind != CalendarHitPart::None)
-        return ComCall([] { return S_OK; }, element);
-    return Create(FOwner, child, element);
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
+            if (FKind != CalendarHitPart::None)
+                return S_OK;
+            return child == CHILDID_SELF ? E_INVALIDARG : Create(FOwner, child, element);
+        },
+        element);
 }
 
 HRESULT UiaElement::GetIAccessiblePair(IAccessible** accessible, LONG* child)
 {
-    return ComCall(
-        [&] {
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
             *child = FChild;
             return FAccessible->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(accessible));
         },
@@ -178,8 +209,8 @@ HRESULT UiaElement::GetIAccessiblePair(IAccessible** accessible, LONG* child)
 
 HRESULT UiaElement::GetRuntimeId(SAFEARRAY** id)
 {
-    return ComCall(
-        [&] {
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
             std::array<int, 2> parts = RuntimeId(FChild);
             *id = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(parts.size()));
             if (!*id)
@@ -193,15 +224,17 @@ HRESULT UiaElement::GetRuntimeId(SAFEARRAY** id)
 
 HRESULT UiaElement::ConvertReturnedElement(IRawElementProviderSimple* in, IAccessibleEx** out)
 {
-    return ComCall(
-        [&] { return in ? in->QueryInterface(__uuidof(IAccessibleEx), reinterpret_cast<void**>(out)) : E_POINTER; },
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
+            return in ? in->QueryInterface(__uuidof(IAccessibleEx), reinterpret_cast<void**>(out)) : E_POINTER;
+        },
         out);
 }
 
 HRESULT UiaElement::get_ProviderOptions(enum ProviderOptions* options)
 {
-    return ComCall(
-        [&] {
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
             *options = static_cast<enum ProviderOptions>(ProviderOptions_ServerSideProvider |
                                                          ProviderOptions_UseComThreading);
             return S_OK;
@@ -221,14 +254,23 @@ HRESULT UiaElement::GetPatternProvider(PATTERNID pattern, IUnknown** provider)
         provider);
 }
 
-// Everything but the control type comes from the MSAA object through the
-// system's proxy: an empty value leaves a property to it.
+// Everything but the control type and a cell's status comes from the MSAA
+// object through the system's proxy: an empty value leaves a property to it.
+// A cell's status is its description's words, which no property of the
+// proxy carries: today, a day or year of a neighbouring month or decade.
 HRESULT UiaElement::GetPropertyValue(PROPERTYID property, VARIANT* value)
 {
     return OnPart(
-        [&](AccessibleCalendarHost&, CalendarHit) {
+        [&](AccessibleCalendarHost& host, CalendarHit part) {
             if (property == UIA_ControlTypePropertyId)
                 *value = NumberVariant(ControlTypeOf(FKind));
+            if (property == UIA_ItemStatusPropertyId && FKind == CalendarHitPart::Cell) {
+                BSTR status = nullptr;
+                if (const HRESULT hr = ReturnText(host.Words(DescriptionOf(host.Model(), part)), &status); FAILED(hr))
+                    return hr;
+                value->vt = VT_BSTR;
+                value->bstrVal = status;
+            }
             return S_OK;
         },
         value);
@@ -236,19 +278,7 @@ HRESULT UiaElement::GetPropertyValue(PROPERTYID property, VARIANT* value)
 
 HRESULT UiaElement::get_HostRawElementProvider(IRawElementProviderSimple** host)
 {
-    return ComCall([] { return S_OK; }, host);
-}
-
-// Exactly the default action: what a click does, once the control's queue
-// gets to it, and refused while the part is unavailable (a box is open).
-HRESULT UiaElement::Invoke()
-{
-    return OnPart([&](AccessibleCalendarHost& host, CalendarHit) {
-        if (!ActionablePart(host.Model(), host.Window(), FChild))
-            return NotEnabled;
-        host.PressLater(FChild);
-        return S_OK;
-    });
+    return OnPart([](AccessibleCalendarHost&, CalendarHit) { return S_OK; }, host);
 }
 
 HRESULT UiaElement::GetItem(int row, int column, IRawElementProviderSimple** item)
@@ -262,7 +292,7 @@ HRESULT UiaElement::GetItem(int row, int column, IRawElementProviderSimple** ite
             const CalendarHit cell{CalendarHitPart::Cell, row * grid.Columns + column};
             // The cells after 31 December 9999 are blank: no element stands there.
             if (!IsShown(model.Page(), cell))
-                return NotAvailable;
+                return S_OK;
             return ProviderOf(FOwner, ChildOf(model, cell), item);
         },
         item);
@@ -347,27 +377,52 @@ HRESULT UiaElement::GetColumnHeaderItems(SAFEARRAY** headers)
         headers);
 }
 
-// The selected day while the month view shows it; a year or decade view
-// shows no day, so nothing there is selected.
-HRESULT UiaElement::GetSelection(SAFEARRAY** selection)
+HRESULT UiaElement::GetViewName(int view, BSTR* name)
 {
     return OnPart(
         [&](AccessibleCalendarHost& host, CalendarHit) {
-            const CalendarModel& model = host.Model();
-            std::vector<LONG> selected;
-            if (const int cell = model.DayCell(model.Selected()); cell >= 0)
-                selected.push_back(ChildOf(model, {CalendarHitPart::Cell, cell}));
-            return ProviderList(FOwner, selected, selection);
+            const std::optional<CalendarMode> mode = ViewOf(view);
+            return mode ? ReturnText(host.Words({ViewNameOf(*mode)}), name) : E_INVALIDARG;
         },
-        selection);
+        name);
 }
 
-HRESULT UiaElement::get_CanSelectMultiple(BOOL* multiple)
+// As the zoom keys, so only while the control takes input, and never a pick.
+HRESULT UiaElement::SetCurrentView(int view)
 {
-    return OnPart([&](AccessibleCalendarHost&, CalendarHit) { return Return(multiple, FALSE); }, multiple);
+    return OnPart([&](AccessibleCalendarHost& host, CalendarHit) {
+        const std::optional<CalendarMode> mode = ViewOf(view);
+        if (!mode)
+            return E_INVALIDARG;
+        if (!WindowStateOf(host.Window()).TakesInput)
+            return NotEnabled;
+        host.ShowView(*mode);
+        return S_OK;
+    });
 }
 
-HRESULT UiaElement::get_IsSelectionRequired(BOOL* required)
+HRESULT UiaElement::get_CurrentView(int* view)
 {
-    return OnPart([&](AccessibleCalendarHost&, CalendarHit) { return Return(required, FALSE); }, required);
+    return OnPart([&](AccessibleCalendarHost& host, CalendarHit) { return Return(view, ViewId(host.Model().Mode())); },
+                  view);
+}
+
+HRESULT UiaElement::GetSupportedViews(SAFEARRAY** views)
+{
+    return OnPart(
+        [&](AccessibleCalendarHost&, CalendarHit) {
+            SAFEARRAY* const ids = SafeArrayCreateVector(VT_I4, 0, static_cast<ULONG>(std::size(Views)));
+            if (!ids)
+                return E_OUTOFMEMORY;
+            for (LONG id = 0; id < static_cast<LONG>(std::size(Views)); ++id) {
+                int value = static_cast<int>(id);
+                if (const HRESULT hr = SafeArrayPutElement(ids, &id, &value); FAILED(hr)) {
+                    SafeArrayDestroy(ids);
+                    return hr;
+                }
+            }
+            *views = ids;
+            return S_OK;
+        },
+        views);
 }

@@ -11,17 +11,19 @@
 #include <array>
 
 // One part of the calendar as UI Automation sees it beside MSAA
-// (IAccessibleEx): the control type and the patterns MSAA cannot tell, the
-// rest left to the system's proxy of the same object. An element stands for
-// a child id, as MSAA's clients hold one: once the view no longer shows that
-// part, every call is refused as the element not available.
+// (IAccessibleEx): only what MSAA cannot tell, as Microsoft's guidelines for
+// IAccessibleEx ask; names, states, the default action (Invoke) and the
+// selection come from the MSAA object through the system's proxy. An element
+// stands for a child id, as MSAA's clients hold one: once the view no longer
+// shows that part, or the control is gone, every call is refused as the
+// element not available.
 //
-// The calendar is a Calendar with the patterns Grid, Table and Selection;
-// each cell a data item with Invoke, GridItem and TableItem; the header's
-// buttons have Invoke; the weekday headers are header items.
-class UiaElement final : public ComObject<UiaElement, IAccessibleEx, IRawElementProviderSimple,
-                                                IInvokeProvider, IGridProvider, IGridItemProvider, ITableProvider,
-                                                ITableItemProvider, ISelectionProvider> {
+// The calendar is a Calendar with the patterns Grid, Table and MultipleView;
+// each cell a data item with GridItem and TableItem and its status; the
+// header's buttons are buttons, the weekday headers header items.
+class UiaElement final : public ComObject<UiaElement, IAccessibleEx, IRawElementProviderSimple, IGridProvider,
+                                          IGridItemProvider, ITableProvider, ITableItemProvider,
+                                          IMultipleViewProvider> {
 public:
     // The element of a child the owner shows now, or E_INVALIDARG.
     static HRESULT Create(UiaElementOwner& owner, LONG child, IAccessibleEx** element) noexcept;
@@ -42,8 +44,6 @@ public:
     HRESULT STDMETHODCALLTYPE GetPropertyValue(PROPERTYID property, VARIANT* value) override;
     HRESULT STDMETHODCALLTYPE get_HostRawElementProvider(IRawElementProviderSimple** host) override;
 
-    HRESULT STDMETHODCALLTYPE Invoke() override;
-
     HRESULT STDMETHODCALLTYPE GetItem(int row, int column, IRawElementProviderSimple** item) override;
     HRESULT STDMETHODCALLTYPE get_RowCount(int* rows) override;
     HRESULT STDMETHODCALLTYPE get_ColumnCount(int* columns) override;
@@ -61,9 +61,10 @@ public:
     HRESULT STDMETHODCALLTYPE GetRowHeaderItems(SAFEARRAY** headers) override;
     HRESULT STDMETHODCALLTYPE GetColumnHeaderItems(SAFEARRAY** headers) override;
 
-    HRESULT STDMETHODCALLTYPE GetSelection(SAFEARRAY** selection) override;
-    HRESULT STDMETHODCALLTYPE get_CanSelectMultiple(BOOL* multiple) override;
-    HRESULT STDMETHODCALLTYPE get_IsSelectionRequired(BOOL* required) override;
+    HRESULT STDMETHODCALLTYPE GetViewName(int view, BSTR* name) override;
+    HRESULT STDMETHODCALLTYPE SetCurrentView(int view) override;
+    HRESULT STDMETHODCALLTYPE get_CurrentView(int* view) override;
+    HRESULT STDMETHODCALLTYPE GetSupportedViews(SAFEARRAY** views) override;
 
 private:
     UiaElement(UiaElementOwner& owner, LONG child, CalendarHitPart kind) noexcept;

@@ -41,26 +41,6 @@ enum StructureChangeType {
 #define UIA_HeaderItemControlTypeId (50035)
 #endif
 
-#ifndef __IInvokeProvider_INTERFACE_DEFINED__
-#define __IInvokeProvider_INTERFACE_DEFINED__
-MIDL_INTERFACE("54fcb24b-e18e-47a2-b4d3-eccbe77599a2")
-IInvokeProvider : public IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE Invoke() = 0;
-};
-__CRT_UUID_DECL(IInvokeProvider, 0x54fcb24b, 0xe18e, 0x47a2, 0xb4, 0xd3, 0xec, 0xcb, 0xe7, 0x75, 0x99, 0xa2)
-#endif
-
-#ifndef __ISelectionProvider_INTERFACE_DEFINED__
-#define __ISelectionProvider_INTERFACE_DEFINED__
-MIDL_INTERFACE("fb8b03af-3bdf-48d4-bd36-1a65793be168")
-ISelectionProvider : public IUnknown {
-    virtual HRESULT STDMETHODCALLTYPE GetSelection(SAFEARRAY** pRetVal) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_CanSelectMultiple(BOOL* pRetVal) = 0;
-    virtual HRESULT STDMETHODCALLTYPE get_IsSelectionRequired(BOOL* pRetVal) = 0;
-};
-__CRT_UUID_DECL(ISelectionProvider, 0xfb8b03af, 0x3bdf, 0x48d4, 0xbd, 0x36, 0x1a, 0x65, 0x79, 0x3b, 0xe1, 0x68)
-#endif
-
 #ifndef __IGridProvider_INTERFACE_DEFINED__
 #define __IGridProvider_INTERFACE_DEFINED__
 MIDL_INTERFACE("b17d6187-0907-464b-a168-0ef17a1572b1")
@@ -110,4 +90,16 @@ ITableItemProvider : public IUnknown {
     virtual HRESULT STDMETHODCALLTYPE GetColumnHeaderItems(SAFEARRAY** pRetVal) = 0;
 };
 __CRT_UUID_DECL(ITableItemProvider, 0xb9734fa6, 0x771f, 0x4d78, 0x9c, 0x90, 0x25, 0x17, 0x99, 0x93, 0x49, 0xcd)
+#endif
+
+#ifndef __IMultipleViewProvider_INTERFACE_DEFINED__
+#define __IMultipleViewProvider_INTERFACE_DEFINED__
+MIDL_INTERFACE("6278cab1-b556-4a1a-b4e0-418acc523201")
+IMultipleViewProvider : public IUnknown {
+    virtual HRESULT STDMETHODCALLTYPE GetViewName(int viewId, BSTR* pRetVal) = 0;
+    virtual HRESULT STDMETHODCALLTYPE SetCurrentView(int viewId) = 0;
+    virtual HRESULT STDMETHODCALLTYPE get_CurrentView(int* pRetVal) = 0;
+    virtual HRESULT STDMETHODCALLTYPE GetSupportedViews(SAFEARRAY** pRetVal) = 0;
+};
+__CRT_UUID_DECL(IMultipleViewProvider, 0x6278cab1, 0xb556, 0x4a1a, 0xb4, 0xe0, 0x41, 0x8a, 0xcc, 0x52, 0x32, 0x01)
 #endif

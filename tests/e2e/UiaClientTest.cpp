@@ -1,6 +1,7 @@
 #include "calendarview/accessibility/UiaPatternProviders.h"
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/RegistryOverride.h"
+#include "tests/support/AbsentUiaPatterns.h"
 #include "tests/support/ComClient.h"
 
 #include <oleacc.h>
@@ -75,8 +76,9 @@ TEST_F(UiaClient, TheWindowServesNoUiaRootProviderButMsaaServices)
 
 // A UI Automation client in another process reaches the calendar as the
 // system's MSAA proxy does: its MSAA object, the service IAccessibleEx, the
-// Calendar's Grid and Table, and today's cell, whose Invoke picks it.
-TEST_F(UiaClient, ReadsTheCalendarAndPicksByInvokeFromAnotherProcess)
+// Calendar's Grid and Table, and today's cell, which has no Invoke of its
+// own: the proxy's Invoke is MSAA's default action, which picks it.
+TEST_F(UiaClient, ReadsTheCalendarAndPicksByTheDefaultActionFromAnotherProcess)
 {
     ASSERT_NO_FATAL_FAILURE(Launch());
     CalendarClient client;
@@ -127,11 +129,13 @@ TEST_F(UiaClient, ReadsTheCalendarAndPicksByInvokeFromAnotherProcess)
                 today = item;
         }
     ASSERT_TRUE(today.get()) << "no item of the grid is the focused day";
-    Com<IUnknown> invokePattern;
-    ASSERT_EQ(today->GetPatternProvider(UIA_InvokePatternId, invokePattern.put()), S_OK);
-    Com<IInvokeProvider> invoke;
-    ASSERT_EQ(invokePattern->QueryInterface(__uuidof(IInvokeProvider), invoke.put_void()), S_OK);
-    ASSERT_EQ(invoke->Invoke(), S_OK);
+    for (const auto& [pattern, iid] : MsaaDoesTheirWork) {
+        Com<IUnknown> provider;
+        ASSERT_EQ(today->GetPatternProvider(pattern, provider.put()), S_OK);
+        EXPECT_FALSE(provider) << pattern;
+        EXPECT_EQ(today->QueryInterface(iid, provider.put_void()), E_NOINTERFACE) << pattern;
+    }
+    ASSERT_EQ(client.Accessible->accDoDefaultAction(Child(focus.lVal)), S_OK);
     EXPECT_EQ(Run().ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
 }

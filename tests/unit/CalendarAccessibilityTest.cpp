@@ -96,6 +96,14 @@ TEST(CalendarAccessibility, DescriptionsTellTodayAndTheNeighbouringPeriods)
         EXPECT_EQ(DescriptionOf(row.Model, row.Part), row.Words) << row.What;
 }
 
+// Each view the calendar offers has a name of its own.
+TEST(CalendarAccessibility, EachViewHasANameOfItsOwn)
+{
+    EXPECT_EQ(ViewNameOf(CalendarMode::Month), CalendarWord::MonthView);
+    EXPECT_EQ(ViewNameOf(CalendarMode::Year), CalendarWord::YearView);
+    EXPECT_EQ(ViewNameOf(CalendarMode::Decade), CalendarWord::DecadeView);
+}
+
 // A button is pressed and a cell clicked while available; the calendar
 // itself does nothing, and only what takes the focus now is focused.
 TEST(CalendarAccessibility, ActionsAndTheFocusGoOnlyWhereAClickCould)

@@ -2,6 +2,9 @@
 
 #include "calendarview/accessibility/UiaEvents.h"
 #include "calendarview/accessibility/UiaPatternProviders.h"
+#include "calendarview/CalendarTextIds.h"
+#include "calendarview/CalendarTexts.h"
+#include "tests/support/AbsentUiaPatterns.h"
 #include "tests/support/ComClient.h"
 #include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
@@ -14,6 +17,7 @@
 #include <oleacc.h>
 #include <servprov.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +28,7 @@ TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
 
 constexpr HRESULT NotAvailable = static_cast<HRESULT>(UIA_E_ELEMENTNOTAVAILABLE);
 constexpr HRESULT NotEnabled = static_cast<HRESULT>(UIA_E_ELEMENTNOTENABLED);
+constexpr LONG Selected = STATE_SYSTEM_SELECTED;
 
 using Element = Com<IRawElementProviderSimple>;
 
@@ -79,6 +84,93 @@ bool HasPattern(const Element& element, PATTERNID pattern)
     return static_cast<bool>(provider);
 }
 
+// The element leaves Invoke, Selection, SelectionItem and Value to the MSAA
+// proxy: neither the pattern nor its interface is there.
+void ExpectNoPatternMsaaServes(const Element& element)
+{
+    for (const auto& [pattern, iid] : MsaaDoesTheirWork) {
+        EXPECT_FALSE(HasPattern(element, pattern)) << pattern;
+        Com<IUnknown> provider;
+        EXPECT_EQ(element->QueryInterface(iid, provider.put_void()), E_NOINTERFACE) << pattern;
+        EXPECT_FALSE(provider);
+    }
+}
+
+// Every method of every interface the element was found to have, each
+// called as a client would, with what it gave handed back.
+std::vector<std::pair<std::string, std::function<HRESULT()>>> EveryCall(const Element& element)
+{
+    std::vector<std::pair<std::string, std::function<HRESULT()>>> calls;
+    const auto add = [&](std::string name, std::function<HRESULT()> call) { calls.emplace_back(std::move(name), call); };
+    const auto freed = [](SAFEARRAY* array) {
+        if (array)
+            SafeArrayDestroy(array);
+    };
+    const Com<IAccessibleEx> ex = element.As<IAccessibleEx>();
+    add("GetObjectForChild", [=] { Com<IAccessibleEx> out; return ex->GetObjectForChild(1, out.put()); });
+    add("GetIAccessiblePair", [=] { Com<IAccessible> out; LONG child = 0; return ex->GetIAccessiblePair(out.put(), &child); });
+    add("GetRuntimeId", [=] { SAFEARRAY* id = nullptr; const HRESULT hr = ex->GetRuntimeId(&id); freed(id); return hr; });
+    add("ConvertReturnedElement", [=] { Com<IAccessibleEx> out; return ex->ConvertReturnedElement(element.get(), out.put()); });
+    add("get_ProviderOptions", [=] { enum ProviderOptions options{}; return element->get_ProviderOptions(&options); });
+    add("GetPatternProvider", [=] { Com<IUnknown> out; return element->GetPatternProvider(UIA_GridPatternId, out.put()); });
+    add("GetPropertyValue", [=] { VARIANT v; VariantInit(&v); const HRESULT hr = element->GetPropertyValue(UIA_ControlTypePropertyId, &v); VariantClear(&v); return hr; });
+    add("get_HostRawElementProvider", [=] { Element out; return element->get_HostRawElementProvider(out.put()); });
+    int number = 0;
+    if (const Com<IGridProvider> grid = element.As<IGridProvider>()) {
+        add("GetItem", [=] { Element out; return grid->GetItem(0, 0, out.put()); });
+        add("get_RowCount", [=]() mutable { return grid->get_RowCount(&number); });
+        add("get_ColumnCount", [=]() mutable { return grid->get_ColumnCount(&number); });
+    }
+    if (const Com<ITableProvider> table = element.As<ITableProvider>()) {
+        add("GetRowHeaders", [=] { SAFEARRAY* a = nullptr; const HRESULT hr = table->GetRowHeaders(&a); freed(a); return hr; });
+        add("GetColumnHeaders", [=] { SAFEARRAY* a = nullptr; const HRESULT hr = table->GetColumnHeaders(&a); freed(a); return hr; });
+        add("get_RowOrColumnMajor", [=] { enum RowOrColumnMajor major{}; return table->get_RowOrColumnMajor(&major); });
+    }
+    if (const Com<IMultipleViewProvider> views = element.As<IMultipleViewProvider>()) {
+        add("GetViewName", [=] { BSTR name = nullptr; const HRESULT hr = views->GetViewName(0, &name); SysFreeString(name); return hr; });
+        add("SetCurrentView", [=] { return views->SetCurrentView(1); });
+        add("get_CurrentView", [=]() mutable { return views->get_CurrentView(&number); });
+        add("GetSupportedViews", [=] { SAFEARRAY* a = nullptr; const HRESULT hr = views->GetSupportedViews(&a); freed(a); return hr; });
+    }
+    if (const Com<IGridItemProvider> item = element.As<IGridItemProvider>()) {
+        add("get_Row", [=]() mutable { return item->get_Row(&number); });
+        add("get_Column", [=]() mutable { return item->get_Column(&number); });
+        add("get_RowSpan", [=]() mutable { return item->get_RowSpan(&number); });
+        add("get_ColumnSpan", [=]() mutable { return item->get_ColumnSpan(&number); });
+        add("get_ContainingGrid", [=] { Element out; return item->get_ContainingGrid(out.put()); });
+    }
+    if (const Com<ITableItemProvider> item = element.As<ITableItemProvider>()) {
+        add("GetRowHeaderItems", [=] { SAFEARRAY* a = nullptr; const HRESULT hr = item->GetRowHeaderItems(&a); freed(a); return hr; });
+        add("GetColumnHeaderItems", [=] { SAFEARRAY* a = nullptr; const HRESULT hr = item->GetColumnHeaderItems(&a); freed(a); return hr; });
+    }
+    return calls;
+}
+
+// Every call of an element that stands for nothing shown is refused so.
+void ExpectNotAvailable(const Element& element, std::size_t atLeast)
+{
+    const auto calls = EveryCall(element);
+    EXPECT_GE(calls.size(), atLeast) << "an interface went missing";
+    for (const auto& [name, call] : calls)
+        EXPECT_EQ(call(), NotAvailable) << name;
+}
+
+// A property as the core reads it; VT_EMPTY leaves it to the MSAA proxy.
+VARIANT Property(const Element& element, PROPERTYID property)
+{
+    VARIANT value;
+    VariantInit(&value);
+    EXPECT_EQ(element->GetPropertyValue(property, &value), S_OK) << property;
+    return value;
+}
+
+std::wstring ItemStatus(const Element& element)
+{
+    VARIANT value = Property(element, UIA_ItemStatusPropertyId);
+    EXPECT_EQ(value.vt, VT_BSTR);
+    return value.vt == VT_BSTR ? TakeText(value.bstrVal) : L"";
+}
+
 std::wstring WeekdayName(int column)
 {
     // The locale lists Monday first; the grid starts on Sunday.
@@ -132,6 +224,48 @@ public:
         Accessible->get_accName(Child(child), &name);
         return TakeText(name);
     }
+    std::wstring Description(LONG child) const
+    {
+        BSTR description = nullptr;
+        Accessible->get_accDescription(Child(child), &description);
+        return TakeText(description);
+    }
+    // The element of a child, as the core asks the calendar's for it.
+    Element ElementOf(LONG child) const
+    {
+        Com<IAccessibleEx> element;
+        EXPECT_EQ(Root().As<IAccessibleEx>()->GetObjectForChild(child, element.put()), S_OK) << child;
+        return element.As<IRawElementProviderSimple>();
+    }
+    // What the proxy's Invoke does: MSAA's default action, carried out once
+    // the control's queue gets to it.
+    HRESULT DefaultAction(LONG child) const
+    {
+        const HRESULT hr = Accessible->accDoDefaultAction(Child(child));
+        RunQueuedMessages();
+        return hr;
+    }
+    // The one child MSAA marks selected, and the one accSelection names;
+    // CHILDID_SELF where none.
+    LONG SelectedChild() const
+    {
+        LONG marked = CHILDID_SELF;
+        for (const LONG child : Children())
+            if (Msaa(&IAccessible::get_accState, child) & Selected) {
+                EXPECT_EQ(marked, CHILDID_SELF) << "a second child is selected: " << child;
+                marked = child;
+            }
+        return marked;
+    }
+    LONG SelectionChild() const
+    {
+        VARIANT selection;
+        VariantInit(&selection);
+        const HRESULT hr = Accessible->get_accSelection(&selection);
+        EXPECT_TRUE(hr == S_OK || hr == S_FALSE) << std::hex << hr;
+        EXPECT_EQ(hr == S_OK, selection.vt == VT_I4);
+        return selection.vt == VT_I4 ? selection.lVal : CHILDID_SELF;
+    }
     LONG Msaa(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), LONG child) const
     {
         VARIANT value;
@@ -152,13 +286,8 @@ public:
         return children;
     }
     CalendarMode Mode() const { return static_cast<CalendarMode>(SendMessageW(FWindow, CVM_GETVIEWMODE, 0, 0)); }
-    // The title's Invoke, carried out: the next wider view.
-    void ZoomOut() const
-    {
-        const Element title = TitleElement();
-        ASSERT_EQ(PatternOf<IInvokeProvider>(title, UIA_InvokePatternId)->Invoke(), S_OK);
-        RunQueuedMessages();
-    }
+    // The title's default action, carried out: the next wider view.
+    void ZoomOut() const { ASSERT_EQ(DefaultAction(Children().at(1)), S_OK); }
     Element TitleElement() const
     {
         Com<IAccessibleEx> title;
@@ -180,8 +309,9 @@ protected:
 }
 
 // The calendar reads as Windows' own Calendar control type: Grid, Table and
-// Selection, its weekday headers as the table's column headers.
-TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
+// MultipleView, its weekday headers as the table's column headers. The
+// selection is MSAA's, which the system's proxy serves: no Selection here.
+TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndMultipleView)
 {
     EXPECT_EQ(SendMessageW(calendar->Handle(), WM_GETOBJECT, 0, static_cast<LPARAM>(UiaRootObjectId)), 0)
         << "a root provider would switch NVDA from MSAA to UI Automation";
@@ -199,11 +329,12 @@ TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
     ASSERT_EQ(root->GetPropertyValue(UIA_NamePropertyId, &name), S_OK);
     EXPECT_EQ(name.vt, VT_EMPTY) << "left to the MSAA proxy";
 
-    for (const PATTERNID pattern : {UIA_GridPatternId, UIA_TablePatternId, UIA_SelectionPatternId})
+    for (const PATTERNID pattern : {UIA_GridPatternId, UIA_TablePatternId, UIA_MultipleViewPatternId})
         EXPECT_TRUE(HasPattern(root, pattern)) << pattern;
-    for (const PATTERNID pattern : {UIA_InvokePatternId, UIA_GridItemPatternId, UIA_TableItemPatternId,
-                                    UIA_SelectionItemPatternId, UIA_ValuePatternId})
+    for (const PATTERNID pattern : {UIA_GridItemPatternId, UIA_TableItemPatternId})
         EXPECT_FALSE(HasPattern(root, pattern)) << pattern;
+    ExpectNoPatternMsaaServes(root);
+    EXPECT_EQ(Property(root, UIA_ItemStatusPropertyId).vt, VT_EMPTY) << "only a cell has a status";
 
     const Com<IGridProvider> grid = PatternOf<IGridProvider>(root, UIA_GridPatternId);
     int rows = 0, columns = 0;
@@ -228,22 +359,19 @@ TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
         EXPECT_EQ(ChildOf(header), children.at(3 + static_cast<std::size_t>(column)));
         EXPECT_EQ(ControlType(header), UIA_HeaderItemControlTypeId);
         EXPECT_EQ(client.Name(ChildOf(header)), WeekdayName(column));
-        EXPECT_FALSE(HasPattern(header, UIA_InvokePatternId));
+        ExpectNoPatternMsaaServes(header);
+        EXPECT_EQ(Property(header, UIA_ItemStatusPropertyId).vt, VT_EMPTY);
+    }
+    for (const LONG button : {children.at(0), children.at(1), children.at(2)}) {
+        const Element element = client.ElementOf(button);
+        EXPECT_EQ(ControlType(element), UIA_ButtonControlTypeId);
+        ExpectNoPatternMsaaServes(element);
+        EXPECT_FALSE(HasPattern(element, UIA_GridItemPatternId));
     }
 
-    const Com<ISelectionProvider> selection = PatternOf<ISelectionProvider>(root, UIA_SelectionPatternId);
-    BOOL flag = TRUE;
-    ASSERT_EQ(selection->get_CanSelectMultiple(&flag), S_OK);
-    EXPECT_FALSE(flag);
-    flag = TRUE;
-    ASSERT_EQ(selection->get_IsSelectionRequired(&flag), S_OK);
-    EXPECT_FALSE(flag);
-    ASSERT_EQ(selection->GetSelection(&list), S_OK);
-    const std::vector<Element> selected = Elements(list);
-    ASSERT_EQ(selected.size(), 1u);
-    VARIANT msaa;
-    ASSERT_EQ(client.Accessible->get_accSelection(&msaa), S_OK);
-    EXPECT_EQ(ChildOf(selected[0]), msaa.lVal) << "the selected day, 14 October";
+    // The selected day, 14 October, as the proxy reads it: MSAA's selection.
+    EXPECT_EQ(client.SelectionChild(), client.ChildAtCell(17));
+    EXPECT_EQ(client.SelectedChild(), client.ChildAtCell(17));
 
     // Another service, or a client that asks the other way round, finds nothing.
     Com<IUnknown> other;
@@ -255,7 +383,8 @@ TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndSelection)
 
 // Every cell of each view at both ends of the range is an item of the grid,
 // the cell MSAA finds there, a data item in its row and column; the blank
-// cells after 31 December 9999 are none, and a place outside the grid is wrong.
+// cells after 31 December 9999 are empty places of the grid (no element, as
+// IGridProvider::GetItem has it), and a place outside the grid is wrong.
 TEST_F(CalendarElementTest, GetItemGivesEveryCellOfEachViewAtBothEnds)
 {
     struct View {
@@ -289,13 +418,12 @@ TEST_F(CalendarElementTest, GetItemGivesEveryCellOfEachViewAtBothEnds)
             for (int column = 0; column < columns; ++column) {
                 Element item;
                 const HRESULT hr = grid->GetItem(row, column, item.put());
-                if (hr == NotAvailable) {
-                    EXPECT_FALSE(item);
+                ASSERT_EQ(hr, S_OK) << row << "," << column;
+                if (!item) {
                     ++blanks;
                     EXPECT_GE(row * columns + column, rows * columns - view.blanks) << "blank cells only trail the grid";
                     continue;
                 }
-                ASSERT_EQ(hr, S_OK) << row << "," << column;
                 EXPECT_EQ(ChildOf(item), client.ChildAtCell(row * columns + column)) << row << "," << column;
                 EXPECT_FALSE(client.Name(ChildOf(item)).empty());
                 EXPECT_EQ(ControlType(item), UIA_DataItemControlTypeId);
@@ -317,9 +445,9 @@ TEST_F(CalendarElementTest, GetItemGivesEveryCellOfEachViewAtBothEnds)
                 } else {
                     EXPECT_TRUE(header.empty());
                 }
-                EXPECT_TRUE(HasPattern(item, UIA_InvokePatternId));
-                EXPECT_FALSE(HasPattern(item, UIA_SelectionItemPatternId)) << "selecting a day is picking it";
+                ExpectNoPatternMsaaServes(item);
                 EXPECT_FALSE(HasPattern(item, UIA_GridPatternId));
+                EXPECT_FALSE(HasPattern(item, UIA_MultipleViewPatternId));
             }
         EXPECT_EQ(blanks, view.blanks);
         for (const auto& [row, column] : {std::pair{-1, 0}, {0, -1}, {rows, 0}, {0, columns}, {rows, columns}}) {
@@ -330,30 +458,40 @@ TEST_F(CalendarElementTest, GetItemGivesEveryCellOfEachViewAtBothEnds)
     }
 }
 
-// Invoke is the default action: a day picks, a month or year zooms in, the
+// No part has an Invoke of its own: the proxy's Invoke is MSAA's default
+// action, which does the work. A day picks, a month or year zooms in, the
 // header's buttons navigate, once the control's queue gets to it; what a
-// click could not do, Invoke cannot either.
-TEST_F(CalendarElementTest, InvokeDoesWhatTheDefaultActionDoes)
+// click could not do, the default action cannot either.
+TEST_F(CalendarElementTest, NoPartInvokesOfItsOwnTheDefaultActionDoesTheWork)
 {
+    // The element has no Invoke; MSAA names the child's default action, or none.
+    const auto act = [&](const Element& element, UINT action) {
+        ExpectNoPatternMsaaServes(element);
+        const LONG child = ChildOf(element);
+        BSTR name = nullptr;
+        const HRESULT named = client.Accessible->get_accDefaultAction(Child(child), &name);
+        EXPECT_EQ(TakeText(name), action ? UiText(action) : L"") << child;
+        EXPECT_EQ(named, action ? S_OK : S_FALSE) << child;
+        return client.DefaultAction(child);
+    };
     const Element day = client.Item(3, 2); // Tuesday 20 October
     ASSERT_EQ(client.Name(ChildOf(day)), client.Name(client.ChildAtCell(23)));
-    ASSERT_EQ(PatternOf<IInvokeProvider>(day, UIA_InvokePatternId)->Invoke(), S_OK);
+    ASSERT_EQ(client.Accessible->accDoDefaultAction(Child(ChildOf(day))), S_OK);
     EXPECT_TRUE(changes.empty()) << "the action waits for the control's queue";
     RunQueuedMessages();
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
+    changes.clear();
+    EXPECT_EQ(act(client.Item(3, 3), IDS_CALENDAR_CLICK), S_OK);
+    EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 21)});
 
-    const std::vector<LONG> children = client.Children();
-    Com<IAccessibleEx> next;
-    ASSERT_EQ(client.Root().As<IAccessibleEx>()->GetObjectForChild(children.at(2), next.put()), S_OK);
-    EXPECT_EQ(ControlType(next.As<IRawElementProviderSimple>()), UIA_ButtonControlTypeId);
-    ASSERT_EQ(PatternOf<IInvokeProvider>(next.As<IRawElementProviderSimple>(), UIA_InvokePatternId)->Invoke(), S_OK);
-    RunQueuedMessages();
+    const Element next = client.ElementOf(client.Children().at(2));
+    EXPECT_EQ(ControlType(next), UIA_ButtonControlTypeId);
+    ASSERT_EQ(act(next, IDS_CALENDAR_PRESS), S_OK);
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 11, 1)));
 
     client.ZoomOut();
     ASSERT_EQ(client.Mode(), CalendarMode::Year);
-    ASSERT_EQ(PatternOf<IInvokeProvider>(client.Item(0, 1), UIA_InvokePatternId)->Invoke(), S_OK);
-    RunQueuedMessages();
+    ASSERT_EQ(act(client.Item(0, 1), IDS_CALENDAR_CLICK), S_OK);
     EXPECT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 2, 1)));
     EXPECT_EQ(changes.size(), 1u) << "a zoom picks nothing";
@@ -362,49 +500,42 @@ TEST_F(CalendarElementTest, InvokeDoesWhatTheDefaultActionDoes)
     // January 1900, the title of the decade view.
     calendar->SetDate(D(1900, 1, 2));
     changes.clear();
-    EXPECT_EQ(PatternOf<IInvokeProvider>(client.Item(0, 0), UIA_InvokePatternId)->Invoke(), NotEnabled);
-    Com<IAccessibleEx> previous;
-    ASSERT_EQ(client.Root().As<IAccessibleEx>()->GetObjectForChild(client.Children().at(0), previous.put()), S_OK);
-    EXPECT_EQ(PatternOf<IInvokeProvider>(previous.As<IRawElementProviderSimple>(), UIA_InvokePatternId)->Invoke(),
-              NotEnabled);
+    EXPECT_EQ(act(client.Item(0, 0), 0), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(act(client.ElementOf(client.Children().at(0)), 0), DISP_E_MEMBERNOTFOUND);
     client.ZoomOut();
     client.ZoomOut();
     ASSERT_EQ(client.Mode(), CalendarMode::Decade);
-    EXPECT_EQ(PatternOf<IInvokeProvider>(client.TitleElement(), UIA_InvokePatternId)->Invoke(), NotEnabled);
-    RunQueuedMessages();
+    EXPECT_EQ(act(client.TitleElement(), 0), DISP_E_MEMBERNOTFOUND);
     EXPECT_EQ(client.Mode(), CalendarMode::Decade);
     EXPECT_TRUE(changes.empty());
 }
 
-// A client keeps April from the year view, and invokes it: the month view
-// of April has no such element, so it and the year view's title are no
-// longer available; the calendar's own element stays, with the new grid.
+// A client keeps April from the year view, and zooms into it: the month view
+// of April has no such element, so every call of it and of the year view's
+// title is refused as not available; the calendar's own element stays, with
+// the new grid.
 TEST_F(CalendarElementTest, AnElementKeptFromAnotherViewIsNotAvailable)
 {
     client.ZoomOut();
     const Element root = client.Root();
     const Element april = client.Item(0, 3);
     const Element yearTitle = client.TitleElement();
-    ASSERT_EQ(client.Name(ChildOf(april)), client.Name(client.ChildAtCell(3)));
-    ASSERT_EQ(PatternOf<IInvokeProvider>(april, UIA_InvokePatternId)->Invoke(), S_OK);
-    RunQueuedMessages();
+    const LONG aprilChild = ChildOf(april);
+    ASSERT_EQ(client.Name(aprilChild), client.Name(client.ChildAtCell(3)));
+    ASSERT_EQ(client.DefaultAction(aprilChild), S_OK);
     ASSERT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 4, 1)));
 
     for (const Element& kept : {april, yearTitle}) {
-        VARIANT value;
-        EXPECT_EQ(kept->GetPropertyValue(UIA_ControlTypePropertyId, &value), NotAvailable);
         Com<IUnknown> provider;
-        EXPECT_EQ(kept->GetPatternProvider(UIA_InvokePatternId, provider.put()), NotAvailable);
+        EXPECT_EQ(kept->GetPatternProvider(UIA_GridItemPatternId, provider.put()), NotAvailable);
         EXPECT_FALSE(provider);
     }
-    const Com<IInvokeProvider> invoke = april.As<IInvokeProvider>();
-    ASSERT_TRUE(invoke) << "the interface stays; the element is what has gone";
-    EXPECT_EQ(invoke->Invoke(), NotAvailable);
-    int at = 0;
-    EXPECT_EQ(april.As<IGridItemProvider>()->get_Row(&at), NotAvailable);
+    ASSERT_TRUE(april.As<IGridItemProvider>()) << "the interfaces stay; the element is what has gone";
+    ExpectNotAvailable(april, 8 + 5 + 2);
+    ExpectNotAvailable(yearTitle, 8);
     Com<IAccessibleEx> again;
-    EXPECT_EQ(root.As<IAccessibleEx>()->GetObjectForChild(ChildOf(april), again.put()), E_INVALIDARG);
+    EXPECT_EQ(root.As<IAccessibleEx>()->GetObjectForChild(aprilChild, again.put()), E_INVALIDARG);
     RunQueuedMessages();
     EXPECT_EQ(client.Mode(), CalendarMode::Month);
     EXPECT_TRUE(changes.empty());
@@ -416,25 +547,29 @@ TEST_F(CalendarElementTest, AnElementKeptFromAnotherViewIsNotAvailable)
     // A day's element belongs to the day: gone with its month, back with it.
     const Element twentieth = client.Item(3, 1); // Monday 20 April
     calendar->SetDate(D(2026, 5, 20));
-    EXPECT_EQ(twentieth.As<IInvokeProvider>()->Invoke(), NotAvailable);
+    int at = 0;
+    EXPECT_EQ(twentieth.As<IGridItemProvider>()->get_Row(&at), NotAvailable);
     calendar->SetDate(D(2026, 4, 14));
     EXPECT_EQ(ControlType(twentieth), UIA_DataItemControlTypeId);
-    // A part's element has no children of its own.
+    // A part's element has no children of its own; the calendar's own
+    // element is no child of itself.
     Com<IAccessibleEx> none;
     EXPECT_EQ(twentieth.As<IAccessibleEx>()->GetObjectForChild(CHILDID_SELF, none.put()), S_OK);
     EXPECT_FALSE(none);
+    EXPECT_EQ(root.As<IAccessibleEx>()->GetObjectForChild(CHILDID_SELF, none.put()), E_INVALIDARG);
+    EXPECT_FALSE(none);
 }
 
+// Once the control is gone every call of every element fails as not available.
 TEST_F(CalendarElementTest, NoElementOutlivesTheControl)
 {
     const Element root = client.Root();
     const Element day = client.Item(2, 3);
+    const Element title = client.TitleElement();
     calendar.reset();
-    VARIANT value;
-    EXPECT_EQ(root->GetPropertyValue(UIA_ControlTypePropertyId, &value), NotAvailable);
-    EXPECT_EQ(day.As<IInvokeProvider>()->Invoke(), NotAvailable);
-    int rows = 0;
-    EXPECT_EQ(root.As<IGridProvider>()->get_RowCount(&rows), NotAvailable);
+    ExpectNotAvailable(root, 8 + 3 + 3 + 4);
+    ExpectNotAvailable(day, 8 + 5 + 2);
+    ExpectNotAvailable(title, 8);
     Com<IAccessibleEx> root2;
     const HRESULT hr = client.Accessible.As<IServiceProvider>()->QueryService(
         __uuidof(IAccessibleEx), __uuidof(IAccessibleEx), root2.put_void());
@@ -469,6 +604,189 @@ TEST_F(CalendarElementTest, RuntimeIdsNameTheChild)
     EXPECT_EQ(ChildOf(converted.As<IRawElementProviderSimple>()), ChildOf(day));
 }
 
+// MultipleView offers the month, year and decade views, named in the user's
+// interface language. Choosing one moves as Ctrl+Up and Ctrl+Down do, a
+// step at a time from the focused day, and picks nothing; a view it does not
+// offer is refused and changes nothing.
+TEST_F(CalendarElementTest, MultipleViewMovesBetweenTheViewsAsTheZoomKeysDo)
+{
+    const Com<IMultipleViewProvider> views = PatternOf<IMultipleViewProvider>(client.Root(), UIA_MultipleViewPatternId);
+    ASSERT_TRUE(views);
+    SAFEARRAY* list = nullptr;
+    ASSERT_EQ(views->GetSupportedViews(&list), S_OK);
+    std::vector<int> supported;
+    LONG high = -1;
+    SafeArrayGetUBound(list, 1, &high);
+    for (LONG i = 0; i <= high; ++i) {
+        int id = -1;
+        EXPECT_EQ(SafeArrayGetElement(list, &i, &id), S_OK);
+        supported.push_back(id);
+    }
+    SafeArrayDestroy(list);
+    ASSERT_EQ(supported, (std::vector<int>{0, 1, 2}));
+    const std::pair<int, UINT> names[] = {{0, IDS_CALENDAR_MONTH_VIEW}, {1, IDS_CALENDAR_YEAR_VIEW}, {2, IDS_CALENDAR_DECADE_VIEW}};
+    for (const auto& [id, text] : names) {
+        BSTR name = nullptr;
+        ASSERT_EQ(views->GetViewName(id, &name), S_OK);
+        EXPECT_EQ(TakeText(name), UiText(text));
+        EXPECT_FALSE(UiText(text).empty());
+    }
+
+    const auto view = [&] {
+        int id = -1;
+        EXPECT_EQ(views->get_CurrentView(&id), S_OK);
+        EXPECT_EQ(id, static_cast<int>(client.Mode()));
+        return id;
+    };
+    const auto period = [&] { return static_cast<TDateTime>(SendMessageW(calendar->Handle(), CVM_GETPERIODSTART, 0, 0)); };
+    const auto focused = [&] { return static_cast<TDateTime>(SendMessageW(calendar->Handle(), CVM_GETFOCUSEDDAY, 0, 0)); };
+    SendMessageW(calendar->Handle(), WM_KEYDOWN, VK_RIGHT, 1); // the focus on 15 October, the selection stays
+    ASSERT_EQ(focused(), D(2026, 10, 15));
+    ASSERT_EQ(view(), 0);
+    struct Step {
+        int id;
+        int view;
+        TDateTime period;
+    };
+    const Step steps[] = {
+        {2, 2, D(2020, 1, 1)}, // Ctrl+Up twice
+        {2, 2, D(2020, 1, 1)}, // the view shown: nothing moves
+        {1, 1, D(2026, 1, 1)}, // Ctrl+Down into the focused year
+        {0, 0, D(2026, 10, 1)}, // and into the focused month
+        {1, 1, D(2026, 1, 1)},
+        {0, 0, D(2026, 10, 1)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.id);
+        ASSERT_EQ(views->SetCurrentView(step.id), S_OK);
+        EXPECT_EQ(view(), step.view);
+        EXPECT_EQ(period(), step.period);
+        EXPECT_EQ(focused(), D(2026, 10, 15));
+    }
+    views->SetCurrentView(1);
+    for (const int wrong : {-1, 3, 50001}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_EQ(views->SetCurrentView(wrong), E_INVALIDARG);
+        BSTR name = nullptr;
+        EXPECT_EQ(views->GetViewName(wrong, &name), E_INVALIDARG);
+        EXPECT_EQ(name, nullptr);
+        EXPECT_EQ(view(), 1);
+        EXPECT_EQ(period(), D(2026, 1, 1));
+    }
+    RunQueuedMessages();
+    EXPECT_TRUE(changes.empty()) << "choosing a view picks nothing";
+    EXPECT_EQ(SendMessageW(calendar->Handle(), CVM_GETSELECTED, 0, 0), static_cast<LRESULT>(D(2026, 10, 14)));
+}
+
+namespace {
+
+// The calendar on 1 January 2026, the first day of a month, a year and a
+// decade's year: the one day a month or year cell could be taken for today.
+class CalendarOnNewYearsDayTest : public testing::Test {
+protected:
+    CalendarOnNewYearsDayTest() { calendar.SetDate(D(2026, 1, 1)); }
+
+    ProbedCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts,
+                                [] { return D(2026, 1, 1) + 0.5; }};
+    UiaClient client{calendar.Handle()};
+};
+
+}
+
+// Each cell's status is what its description says, in the user's interface
+// language: "Today" on today's day alone (never on its month or year in the
+// wider views), a day or year of a neighbouring month or decade as such;
+// nothing for the others.
+TEST_F(CalendarOnNewYearsDayTest, EachCellsStatusIsWhatItsDescriptionSays)
+{
+    ASSERT_EQ(SendMessageW(calendar.Handle(), CVM_GETTODAY, 0, 0), static_cast<LRESULT>(D(2026, 1, 1)));
+    struct View {
+        CalendarMode mode;
+        // The cells of the period shown, and today's among them.
+        int first, last, today;
+        // What the cells before and after the period are.
+        UINT before, after;
+    };
+    const View views[] = {
+        // January 2026 begins on a Thursday: 28 to 31 December before it, 1 to 7 February after.
+        {CalendarMode::Month, 4, 34, 4, IDS_CALENDAR_PREVIOUS_MONTH, IDS_CALENDAR_NEXT_MONTH},
+        {CalendarMode::Year, 0, 11, -1, 0, 0},
+        // 2019 and 2030 around the 2020s.
+        {CalendarMode::Decade, 1, 10, -1, IDS_CALENDAR_PREVIOUS_DECADE, IDS_CALENDAR_NEXT_DECADE},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(static_cast<int>(view.mode));
+        ASSERT_EQ(client.Mode(), view.mode);
+        const Element root = client.Root();
+        const Com<IGridProvider> grid = PatternOf<IGridProvider>(root, UIA_GridPatternId);
+        int rows = 0, columns = 0;
+        grid->get_RowCount(&rows);
+        grid->get_ColumnCount(&columns);
+        for (int cell = 0; cell < rows * columns; ++cell) {
+            Element item;
+            ASSERT_EQ(grid->GetItem(cell / columns, cell % columns, item.put()), S_OK);
+            ASSERT_TRUE(item);
+            const std::wstring expected = cell < view.first  ? UiText(view.before)
+                                          : cell > view.last ? UiText(view.after)
+                                          : cell == view.today ? UiText(IDS_CALENDAR_TODAY)
+                                                               : L"";
+            const std::wstring status = ItemStatus(item);
+            EXPECT_EQ(status, expected) << "cell " << cell;
+            EXPECT_EQ(status, client.Description(ChildOf(item))) << "cell " << cell;
+            EXPECT_EQ(status.find(UiText(IDS_CALENDAR_TODAY)) != std::wstring::npos, cell == view.today)
+                << "cell " << cell;
+        }
+        for (const LONG part : {client.Children().at(0), client.Children().at(1)})
+            EXPECT_EQ(Property(client.ElementOf(part), UIA_ItemStatusPropertyId).vt, VT_EMPTY);
+        if (view.mode != CalendarMode::Decade)
+            client.ZoomOut();
+    }
+}
+
+// The proxy takes the selection from accSelection and the selected state:
+// in every view they name one and the same cell, the day's in the month
+// view, its month's or year's in the wider ones, also in the grid's first
+// cell (a month that begins on a Sunday, January, the year before a decade);
+// none once the day is no longer selected.
+TEST_F(CalendarElementTest, TheSelectionIsOneCellInEveryView)
+{
+    struct Row {
+        TDateTime day;
+        int zooms;
+        // Presses of "Next" after the zooms.
+        int nexts;
+        int cell;
+    };
+    const Row rows[] = {
+        {D(2026, 2, 1), 0, 0, 0},  // February 2026 begins on a Sunday
+        {D(2026, 2, 28), 0, 0, 27},
+        {D(2026, 2, 1), 1, 0, 1},
+        {D(2026, 1, 15), 1, 0, 0},
+        {D(2026, 2, 1), 2, 0, 7},
+        {D(2019, 6, 1), 2, 1, 0},  // the 2020s' decade view leads with 2019
+        {D(2019, 6, 1), 2, 0, 10},
+        {D(2026, 2, 1), 0, 1, -1}, // March shows no February day
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.day << " zoomed out " << row.zooms << ", " << row.nexts << " on");
+        calendar->SetDate(row.day);
+        for (int zoom = 0; zoom < row.zooms; ++zoom)
+            client.ZoomOut();
+        for (int next = 0; next < row.nexts; ++next)
+            ASSERT_EQ(client.DefaultAction(client.Children().at(2)), S_OK);
+        const LONG expected = row.cell < 0 ? CHILDID_SELF : client.ChildAtCell(row.cell);
+        EXPECT_EQ(client.SelectionChild(), expected);
+        EXPECT_EQ(client.SelectedChild(), expected);
+        ExpectNoPatternMsaaServes(client.Root());
+    }
+    // A day out of the range selects none: nothing is selected.
+    calendar->SetDate(D(2026, 2, 1));
+    calendar->SetDate(D(1899, 12, 31));
+    ASSERT_EQ(SendMessageW(calendar->Handle(), CVM_GETSELECTED, 0, 0), static_cast<LRESULT>(NoDate));
+    EXPECT_EQ(client.SelectionChild(), CHILDID_SELF);
+    EXPECT_EQ(client.SelectedChild(), CHILDID_SELF);
+}
+
 namespace {
 
 // The picker's window, shown, so that it can be disabled as a box does.
@@ -489,27 +807,29 @@ protected:
 
 }
 
-// While a box is open, Invoke is refused as the default action is, and one
-// asked for before the box finds the window disabled when it runs.
-TEST_F(CalendarElementInAWindowTest, InvokeIsRefusedWhileABoxIsOpen)
+// While a box is open, the default action that the proxy's Invoke calls is
+// refused, one asked for before the box finds the window disabled when it
+// runs, and no view can be chosen.
+TEST_F(CalendarElementInAWindowTest, NothingActsWhileABoxIsOpen)
 {
     const Element day = client.Item(3, 2);
-    const Element next = [&] {
-        Com<IAccessibleEx> element;
-        EXPECT_EQ(client.Root().As<IAccessibleEx>()->GetObjectForChild(client.Children().at(2), element.put()), S_OK);
-        return element.As<IRawElementProviderSimple>();
-    }();
-    ASSERT_EQ(day.As<IInvokeProvider>()->Invoke(), S_OK);
+    const LONG next = client.Children().at(2);
+    const Com<IMultipleViewProvider> views =
+        PatternOf<IMultipleViewProvider>(client.Root(), UIA_MultipleViewPatternId);
+    ASSERT_TRUE(views);
+    ExpectNoPatternMsaaServes(day);
+    ASSERT_EQ(client.Accessible->accDoDefaultAction(Child(ChildOf(day))), S_OK);
     EnableWindow(form.Handle(), FALSE);
-    EXPECT_EQ(day.As<IInvokeProvider>()->Invoke(), NotEnabled);
-    EXPECT_EQ(next.As<IInvokeProvider>()->Invoke(), NotEnabled);
+    EXPECT_EQ(client.Accessible->accDoDefaultAction(Child(ChildOf(day))), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(client.Accessible->accDoDefaultAction(Child(next)), DISP_E_MEMBERNOTFOUND);
+    EXPECT_EQ(views->SetCurrentView(2), NotEnabled);
     RunQueuedMessages();
-    EXPECT_TRUE(changes.empty()) << "the Invoke queued before the box ran behind it";
+    EXPECT_TRUE(changes.empty()) << "the action queued before the box ran behind it";
     EXPECT_EQ(SendMessageW(calendar.Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 10, 1)));
+    EXPECT_EQ(SendMessageW(calendar.Handle(), CVM_GETVIEWMODE, 0, 0), CalendarMonthView);
 
     EnableWindow(form.Handle(), TRUE);
-    ASSERT_EQ(day.As<IInvokeProvider>()->Invoke(), S_OK);
-    RunQueuedMessages();
+    ASSERT_EQ(client.DefaultAction(ChildOf(day)), S_OK);
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 }
 
@@ -666,10 +986,8 @@ TEST_F(CalendarElementTest, ANewViewOrPeriodIsToldToUiaClients)
                                                  {CHILDID_SELF, UIA_GridColumnCountPropertyId, {}, 7, 4}}));
     client.ZoomOut();
     EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "the decade's grid is as large as the year's";
-    for (int zoom = 0; zoom < 2; ++zoom) {
-        ASSERT_EQ(client.Item(1, 1).As<IInvokeProvider>()->Invoke(), S_OK);
-        RunQueuedMessages();
-    }
+    for (int zoom = 0; zoom < 2; ++zoom)
+        ASSERT_EQ(client.DefaultAction(ChildOf(client.Item(1, 1))), S_OK);
     ASSERT_EQ(client.Mode(), CalendarMode::Month);
     const std::vector<Raised> back = heard.Take();
     ASSERT_EQ(back.size(), 4u);

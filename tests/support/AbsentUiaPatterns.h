@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+#include <uiautomationclient.h>
+
+#include <utility>
+
+// The UI Automation patterns whose work MSAA does, which the calendar's
+// elements must leave to the system's proxy: each pattern's id with its
+// provider interface's identifier (UIAutomationCore.idl), so that a client
+// can ask for either and find nothing.
+inline constexpr std::pair<PATTERNID, IID> MsaaDoesTheirWork[] = {
+    {UIA_InvokePatternId, {0x54fcb24b, 0xe18e, 0x47a2, {0xb4, 0xd3, 0xec, 0xcb, 0xe7, 0x75, 0x99, 0xa2}}},
+    {UIA_SelectionPatternId, {0xfb8b03af, 0x3bdf, 0x48d4, {0xbd, 0x36, 0x1a, 0x65, 0x79, 0x3b, 0xe1, 0x68}}},
+    {UIA_SelectionItemPatternId, {0x2acad808, 0xb2d4, 0x452d, {0xa4, 0x07, 0x91, 0xff, 0x1a, 0xd1, 0x67, 0xb2}}},
+    {UIA_ValuePatternId, {0xc7935180, 0x6fb3, 0x4201, {0xb1, 0x74, 0x7d, 0xf7, 0x3a, 0xdb, 0xf6, 0x4a}}},
+};
