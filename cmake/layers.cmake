@@ -16,6 +16,10 @@
 #   core                        core, platform (portable parts only)
 #   ui                          ui, core, calendarview, calendar, toolkit, platform
 #   app                         everything above
+#   testbuild                   everything above: the test build, which nothing
+#                               of the product includes or links, and which
+#                               alone names the test build's switches
+#                               (MORVELLA_TEST_...)
 #   tests                       anything but app
 cmake_minimum_required(VERSION 3.25)
 
@@ -27,6 +31,7 @@ set(allowed_calendarview               calendarview calendar toolkit platform)
 set(allowed_core                       core platform)
 set(allowed_ui                         ui core calendarview calendar toolkit platform)
 set(allowed_app                        app ui core calendarview calendarview_accessibility calendar toolkit platform)
+set(allowed_testbuild                  testbuild ${allowed_app})
 # The calendar control's one way into its accessibility servers.
 set(accessibility_entrance calendarview/accessibility/AccessibleCalendar.h)
 
@@ -45,9 +50,15 @@ set(problems "")
 file(GLOB_RECURSE sources RELATIVE ${ROOT}
      ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/calendar/*.h ${ROOT}/calendar/*.cpp
      ${ROOT}/calendarview/*.h ${ROOT}/calendarview/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
-     ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+     ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp ${ROOT}/testbuild/*.h ${ROOT}/testbuild/*.cpp)
 foreach(source IN LISTS sources)
   layer_of("${source}" layer)
+  if(NOT layer STREQUAL "testbuild")
+    file(STRINGS ${ROOT}/${source} test_build_names REGEX "MORVELLA_TEST")
+    if(test_build_names)
+      list(APPEND problems "${source}: the product names the test build's switches, which only testbuild/ may")
+    endif()
+  endif()
   set(portable FALSE)
   if(layer STREQUAL "calendar")
     # The Win32 calendar control is calendarview/: nothing of calendar/ is Win32.
@@ -132,9 +143,15 @@ set(links_toolkit                    platform)
 set(links_calendarview_accessibility calendar toolkit platform)
 set(links_calendarview               calendarview_accessibility calendar toolkit platform)
 set(links_ui                         core calendar calendarview toolkit platform)
-set(our_libraries platform calendar core toolkit calendarview_accessibility calendarview ui)
+set(links_calendarview_probe         calendarview)
+set(links_program                    ui calendarview toolkit platform)
+set(links_Morvella                   program)
+set(links_testbuild                  program calendarview_probe ui calendarview toolkit platform)
+set(links_MorvellaTestHooks          testbuild)
+set(our_libraries platform calendar core toolkit calendarview_accessibility calendarview calendarview_probe ui
+    program Morvella testbuild MorvellaTestHooks)
 set(portable_libraries calendar core)
-foreach(folder platform calendar calendarview/accessibility calendarview core toolkit ui)
+foreach(folder platform calendar calendarview/accessibility calendarview core toolkit ui app testbuild)
   file(READ ${ROOT}/${folder}/CMakeLists.txt content)
   string(REGEX MATCHALL "target_link_libraries\\([^)]*\\)" calls "${content}")
   foreach(call IN LISTS calls)

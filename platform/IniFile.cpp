@@ -30,7 +30,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
     // picked-date file is. The lock keeps two writers from each putting back
     // their own read of it.
     const FileLock lock(FFileName);
-    PausePoint("settings-locked");
+    PausePoint(PauseStep::SettingsLocked);
     try {
         const std::string bytes = ReadFileBytes(FFileName).value_or(std::string());
         const IniEncoding encoding = IniEncoding::Of(bytes);
@@ -41,8 +41,8 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         const std::string text = SetIniValue(encoding.Decode(bytes), encoding.ToText(section),
                                              encoding.ToText(ident), encoding.ToText(value));
         TFile::WriteAllText(FFileName, encoding.Encode(text), TUTF8Encoding(false));
-    } catch (const EInOutError&) {
-        throw EIniFileException(CannotWriteIniMessage(FFileName));
+    } catch (const EInOutError& error) {
+        throw EIniFileException(CannotWriteIniMessage(FFileName), error.ErrorCode);
     }
 }
 

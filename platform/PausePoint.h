@@ -1,12 +1,30 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 
-// Named steps of a pick at which the test build of the picker can be held,
-// so that a test can kill it exactly there. The shipped program compiles
-// them to nothing.
-#ifdef MORVELLA_TEST_HOOKS
-void PausePoint(std::string_view step) noexcept;
-#else
-inline void PausePoint(std::string_view) noexcept {}
-#endif
+// The steps of a pick at which the test build can be held, so that a test
+// can kill it exactly there. Any layer may mark one; the shipped program
+// passes each by.
+enum class PauseStep {
+    PickStarted,
+    SettingsLocked,
+    TemporaryCreated,
+    TemporaryWritten,
+    TemporaryFlushed,
+    Replaced,
+};
+
+// The names the test build and its tests call the steps by, in the order of
+// PauseStep.
+inline constexpr std::array<std::string_view, 6> PauseStepNames = {
+    "pick-started", "settings-locked", "temporary-created", "temporary-written", "temporary-flushed", "replaced",
+};
+
+constexpr std::string_view NameOf(PauseStep step)
+{
+    return PauseStepNames[static_cast<std::size_t>(step)];
+}
+
+void PausePoint(PauseStep step) noexcept;

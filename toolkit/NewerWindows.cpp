@@ -1,63 +1,9 @@
 #include "toolkit/NewerWindows.h"
 
+#include "platform/win32/SystemCalls.h"
 #include "toolkit/GdiScope.h"
 
 #include <delayimp.h>
-
-#include <string>
-
-namespace {
-
-// LOAD_LIBRARY_SEARCH_SYSTEM32 is understood wherever SetDefaultDllDirectories
-// exists; elsewhere only a full path keeps the search away from other folders,
-// and the altered search path looks for the DLL's own imports beside it, in
-// the system folder, rather than beside the exe.
-HMODULE LoadFromSystem(const wchar_t* name, bool searchFlagsKnown) noexcept
-{
-    if (searchFlagsKnown)
-        return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-    try {
-        std::wstring path(MAX_PATH, L'\0');
-        for (;;) {
-            const UINT length = GetSystemDirectoryW(path.data(), static_cast<UINT>(path.size()));
-            if (length == 0)
-                return nullptr;
-            if (length < path.size()) {
-                path.resize(length);
-                break;
-            }
-            path.resize(length);
-        }
-        return LoadLibraryExW((path + L"\\" + name).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
-    } catch (...) {
-        return nullptr;
-    }
-}
-
-NewerWindowsFunctions LookUpAll() noexcept
-{
-    NewerWindowsFunctions found{};
-    // Both are loaded with every program of the graphical subsystem.
-    const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-    const HMODULE kernel32 = GetModuleHandleW(L"kernel32.dll");
-    LookUpFunction(found.GetDpiForWindow, user32, "GetDpiForWindow");
-    LookUpFunction(found.AdjustWindowRectExForDpi, user32, "AdjustWindowRectExForDpi");
-    LookUpFunction(found.GetSystemMetricsForDpi, user32, "GetSystemMetricsForDpi");
-    LookUpFunction(found.SetDefaultDllDirectories, kernel32, "SetDefaultDllDirectories");
-    // Only the fallback needs shcore: a newer Windows is spared loading it.
-    if (!found.GetDpiForWindow)
-        LookUpFunction(found.GetDpiForMonitor,
-                       LoadFromSystem(L"shcore.dll", found.SetDefaultDllDirectories != nullptr), "GetDpiForMonitor");
-    return found;
-}
-
-}
-
-NewerWindowsFunctions& NewerWindows()
-{
-    static NewerWindowsFunctions functions = LookUpAll();
-    return functions;
-}
 
 UINT SystemDpi() noexcept
 {
@@ -72,7 +18,7 @@ UINT SystemDpi() noexcept
 
 UINT WindowDpi(HWND window) noexcept
 {
-    const NewerWindowsFunctions& functions = NewerWindows();
+    const SystemCalls& functions = System();
     if (functions.GetDpiForWindow)
         return functions.GetDpiForWindow(window);
     UINT x = 0, y = 0;
@@ -84,7 +30,7 @@ UINT WindowDpi(HWND window) noexcept
 
 bool AdjustWindowRectToDpi(RECT& client, DWORD style, DWORD exStyle, UINT dpi) noexcept
 {
-    if (const auto adjust = NewerWindows().AdjustWindowRectExForDpi)
+    if (const auto adjust = System().AdjustWindowRectExForDpi)
         return adjust(&client, style, FALSE, exStyle, dpi);
     RECT frame{};
     if (!AdjustWindowRectEx(&frame, style, FALSE, exStyle))
@@ -100,25 +46,20 @@ bool AdjustWindowRectToDpi(RECT& client, DWORD style, DWORD exStyle, UINT dpi) n
 
 int SystemMetricAtDpi(int index, UINT dpi) noexcept
 {
-    if (const auto metric = NewerWindows().GetSystemMetricsForDpi)
+    if (const auto metric = System().GetSystemMetricsForDpi)
         return metric(index, dpi);
     return MulDiv(GetSystemMetrics(index), static_cast<int>(dpi), static_cast<int>(SystemDpi()));
 }
 
 void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater) noexcept
 {
-    if (const auto restrict = NewerWindows().SetDefaultDllDirectories) {
+    if (const auto restrict = System().SetDefaultDllDirectories) {
         restrict(LOAD_LIBRARY_SEARCH_SYSTEM32);
         return;
     }
     SetDllDirectoryW(L""); // takes at least the working directory out of the search
     for (const wchar_t* name : loadedLater)
         LoadFromSystem(name, false);
-}
-
-HMODULE LoadSystemLibrary(const wchar_t* name) noexcept
-{
-    return LoadFromSystem(name, NewerWindows().SetDefaultDllDirectories != nullptr);
 }
 
 namespace {

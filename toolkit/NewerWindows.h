@@ -1,32 +1,16 @@
 #pragma once
 
+#include "platform/win32/SystemCalls.h"
+#include "platform/win32/SystemLibraries.h"
+
 #include <windows.h>
 
 #include <span>
 
-// The functions of Windows releases after 7 SP1 that the program uses, looked
-// up at run time: a program that imports them does not even load on an
-// older Windows. Each one that is missing has its fallback below.
-struct NewerWindowsFunctions {
-    UINT(WINAPI* GetDpiForWindow)(HWND); // 10 1607
-    BOOL(WINAPI* AdjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT); // 10 1607
-    int(WINAPI* GetSystemMetricsForDpi)(int, UINT); // 10 1607
-    BOOL(WINAPI* SetDefaultDllDirectories)(DWORD); // 8, or 7 with KB2533623
-    HRESULT(WINAPI* GetDpiForMonitor)(HMONITOR, int, UINT*, UINT*); // 8.1, shcore.dll
-};
-
-// The function of that name in module; null where either is missing.
-template <typename Function>
-void LookUpFunction(Function& function, HMODULE module, const char* name) noexcept
-{
-    // Through void(*)(), the one cast of a function pointer that GCC takes as deliberate.
-    function = module ? reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)))
-                      : nullptr;
-}
-
-// Looked up once, on first use. A test sets entries to null, or to fakes, to
-// play an older Windows.
-NewerWindowsFunctions& NewerWindows();
+// The functions of Windows releases after 7 SP1 that the program uses are
+// looked up at run time, into the table of the system's calls: a program
+// that imports them does not even load on an older Windows. Each one that is
+// missing has its fallback below.
 
 // The window's DPI: its own (per-monitor v2), else its monitor's (per-monitor
 // v1), else the system's.
@@ -51,10 +35,6 @@ int SystemMetricAtDpi(int index, UINT dpi) noexcept;
 // the delay-loaded ones) are loaded now by their system path, so whatever
 // asks for one by its bare name afterwards (the delay-load helper, a DLL a
 // screen reader puts into the process) gets that one. Whatever the program
-// loads itself goes through LoadSystemLibrary, the delay-load helper's hook
-// (which this layer defines) included.
+// loads itself goes through LoadSystemLibrary (platform/win32/SystemCalls.h),
+// the delay-load helper's hook (which this layer defines) included.
 void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater = {}) noexcept;
-
-// A DLL of the system directory, loaded from there whatever the search order.
-// The one way the program loads a DLL of its own accord.
-HMODULE LoadSystemLibrary(const wchar_t* name) noexcept;

@@ -7,6 +7,7 @@
 #include "platform/Locale.h"
 #include "platform/ParamStr.h"
 #include "platform/Path.h"
+#include "platform/PausePoint.h"
 #include "core/Pick.h"
 #include "core/Settings.h"
 #include "ui/PickerDesign.h"
@@ -84,6 +85,7 @@ void TForm1::CalendarView1Change()
 {
     if (FIgnoreChange)
         return;
+    PausePoint(PauseStep::PickStarted);
     const PickOutcome outcome = RunPick({
         .ReportedDate = CalendarView1.GetDate(),
         .Checked = CheckedOptions(),

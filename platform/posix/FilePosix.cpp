@@ -21,7 +21,7 @@ namespace {
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error)
 {
-    throw EInOutError(CannotCreateFileMessage(path, std::strerror(error), "\n"));
+    throw EInOutError(CannotCreateFileMessage(path, std::strerror(error), "\n"), static_cast<std::uint32_t>(error));
 }
 
 // What a killed run of this machine left beside the file goes once that run
@@ -118,20 +118,20 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     // The move gives the file the temporary's permissions: those the user set stay.
     if (existed)
         ::fchmod(fd.get(), kept.st_mode & 07777);
-    PausePoint("temporary-created");
+    PausePoint(PauseStep::TemporaryCreated);
 
     int error = WriteAll(fd.get(), encoding.GetPreamble());
     if (error == 0) error = WriteAll(fd.get(), contents);
-    PausePoint("temporary-written");
+    PausePoint(PauseStep::TemporaryWritten);
     if (error == 0 && ::fsync(fd.get()) != 0) error = errno;
     if (::close(fd.release()) != 0 && error == 0) error = errno;
-    PausePoint("temporary-flushed");
+    PausePoint(PauseStep::TemporaryFlushed);
     if (error == 0 && ::rename(temporary.c_str(), file.c_str()) != 0) error = errno;
     if (error != 0) {
         ::unlink(temporary.c_str());
         ThrowCannotCreate(path, error);
     }
-    PausePoint("replaced");
+    PausePoint(PauseStep::Replaced);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
@@ -140,7 +140,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
     if (!fd) {
         if (errno == ENOENT || errno == ENOTDIR)
             return std::nullopt;
-        throw EInOutError("\"" + path + "\": " + std::strerror(errno));
+        throw EInOutError("\"" + path + "\": " + std::strerror(errno), static_cast<std::uint32_t>(errno));
     }
     std::string bytes;
     char buffer[65536];
@@ -149,7 +149,7 @@ std::optional<std::string> ReadFileBytes(const std::string& path)
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
-            throw EInOutError("\"" + path + "\": " + std::strerror(errno));
+            throw EInOutError("\"" + path + "\": " + std::strerror(errno), static_cast<std::uint32_t>(errno));
         if (read == 0)
             return bytes;
         bytes.append(buffer, static_cast<std::size_t>(read));

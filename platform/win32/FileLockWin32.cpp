@@ -3,8 +3,8 @@
 #include "platform/Fingerprint.h"
 #include "platform/Path.h"
 #include "platform/win32/FileLockName.h"
-#include "platform/win32/FileSystemCalls.h"
 #include "platform/win32/LongPath.h"
+#include "platform/win32/SystemCalls.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
@@ -28,17 +28,17 @@ std::wstring WideHex(std::uint64_t value)
 std::optional<std::wstring> FileLockName(const std::string& path)
 {
     const std::string directory = TPath::GetDirectoryName(path);
-    const UniqueFile handle(FileCalls().CreateFile(FileSystemPath(directory.empty() ? "." : directory).c_str(), 0,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                        FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueFile handle(System().CreateFile(FileSystemPath(directory.empty() ? "." : directory).c_str(), 0,
+                                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     BY_HANDLE_FILE_INFORMATION info{};
-    if (!handle || !FileCalls().GetFileInformationByHandle(handle.get(), &info))
+    if (!handle || !System().GetFileInformationByHandle(handle.get(), &info))
         return std::nullopt;
 
     const std::wstring file = FileSystemPath(path);
     std::wstring name = NameOf(file);
     std::wstring longPath(file.size() + MAX_PATH, L'\0');
-    const DWORD length = FileCalls().GetLongPathName(file.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+    const DWORD length = System().GetLongPathName(file.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
     if (length > 0 && length < longPath.size()) {
         longPath.resize(length);
         name = NameOf(longPath);
@@ -57,7 +57,7 @@ FileLock::FileLock(const std::string& path) noexcept
         const std::optional<std::wstring> name = FileLockName(path);
         if (!name)
             return;
-        const HANDLE mutex = CreateMutexW(nullptr, FALSE, name->c_str());
+        const HANDLE mutex = System().CreateMutex(nullptr, FALSE, name->c_str());
         if (!mutex)
             return;
         FHandle.reset(reinterpret_cast<std::intptr_t>(mutex));

@@ -4,9 +4,10 @@
 #include "platform/Path.h"
 #include "platform/PausePoint.h"
 #include "platform/TemporarySibling.h"
-#include "platform/win32/FileSystemCalls.h"
 #include "platform/win32/LongPath.h"
+#include "platform/win32/RenameRequest.h"
 #include "platform/win32/ReplacementNames.h"
+#include "platform/win32/SystemCalls.h"
 #include "platform/win32/SystemError.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
@@ -30,7 +31,7 @@ namespace {
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path, DWORD error)
 {
-    throw EInOutError(CannotCreateFileMessage(path, SystemErrorText(error), "\r\n"));
+    throw EInOutError(CannotCreateFileMessage(path, SystemErrorText(error), "\r\n"), error);
 }
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
@@ -39,11 +40,11 @@ constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELET
 // and tiered files carry a reparse point too, and are the file itself.
 bool IsSymbolicLink(const std::wstring& name)
 {
-    const FileSystemCalls& calls = FileCalls();
+    const SystemCalls& calls = System();
     const UniqueFile point(calls.CreateFile(name.c_str(), FILE_READ_ATTRIBUTES, ShareAll, nullptr, OPEN_EXISTING,
                                             FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     FILE_ATTRIBUTE_TAG_INFO tag{};
-    return point && calls.GetFileInformationByHandleEx(point.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
+    return point && calls.ReparseTag(point.get(), FileAttributeTagInfo, &tag, sizeof tag) &&
            (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) && tag.ReparseTag == IO_REPARSE_TAG_SYMLINK;
 }
 
@@ -53,7 +54,7 @@ std::optional<std::wstring> NameByHandle(HANDLE file, DWORD flags, DWORD& error)
     std::wstring final(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length =
-            FileCalls().GetFinalPathNameByHandle(file, final.data(), static_cast<DWORD>(final.size()), flags);
+            System().GetFinalPathNameByHandle(file, final.data(), static_cast<DWORD>(final.size()), flags);
         if (length == 0) {
             error = GetLastError();
             return std::nullopt;
@@ -85,7 +86,7 @@ std::optional<std::wstring> FinalName(HANDLE file, DWORD form, DWORD& error)
 // has its GUID name.
 std::string ReplacedFile(const std::string& path)
 {
-    const FileSystemCalls& calls = FileCalls();
+    const SystemCalls& calls = System();
     const std::wstring name = FileSystemPath(path);
     const DWORD attributes = calls.GetFileAttributes(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
@@ -165,7 +166,7 @@ std::optional<AccessList> OwnAccessList(std::vector<BYTE>& descriptor)
 // compressed.
 UserSettings SettingsOf(const std::string& path, const std::wstring& target)
 {
-    const FileSystemCalls& calls = FileCalls();
+    const SystemCalls& calls = System();
     const DWORD attributes = calls.GetFileAttributes(target.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return {};
@@ -197,7 +198,7 @@ std::chrono::seconds AgeOf(const FILETIME& written)
 // is over, and anything plainly old; every name of another form stays.
 void RemoveStaleSiblings(const std::string& file, const ReplacementNames& names)
 {
-    const FileSystemCalls& calls = FileCalls();
+    const SystemCalls& calls = System();
     WIN32_FIND_DATAW found{};
     const UniqueFind search(calls.FindFirstFileEx(names.Leftovers.c_str(), FindExInfoBasic, &found,
                                                   FindExSearchNameMatch, nullptr, 0));
@@ -223,7 +224,7 @@ void CarryAccessList(HANDLE file, const AccessList& list)
         DACL_SECURITY_INFORMATION |
         (list.Protected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION);
     const auto dacl = list.Entries.empty() ? nullptr : reinterpret_cast<ACL*>(const_cast<BYTE*>(list.Entries.data()));
-    FileCalls().SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
+    System().SetSecurityInfo(file, SE_FILE_OBJECT, what, nullptr, nullptr, dacl, nullptr);
 }
 
 // A right or an attribute that a file system, a share or a folder does not
@@ -237,10 +238,34 @@ bool RefusesWhatIsCarried(DWORD error)
 // anything fails: a folder that does not grant them refuses it at once.
 constexpr DWORD MoveRights = GENERIC_WRITE | DELETE;
 
+std::wstring_view LastPart(std::wstring_view path)
+{
+    return path.substr(path.find_last_of(L"\\/") + 1);
+}
+
+bool SameName(std::wstring_view a, std::wstring_view b)
+{
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}
+
+// The name the handle's file goes by now, without its folder; nothing where
+// the system cannot say.
+std::optional<std::wstring> NameNow(HANDLE file)
+{
+    // FileNameLength counts bytes; no path is longer than 32767 characters.
+    std::vector<std::byte> buffer(offsetof(FILE_NAME_INFO, FileName) + 32768 * sizeof(wchar_t));
+    if (!System().GetFileInformationByHandleEx(file, FileNameInfo, buffer.data(), static_cast<DWORD>(buffer.size())))
+        return std::nullopt;
+    const auto& info = *reinterpret_cast<const FILE_NAME_INFO*>(buffer.data());
+    return std::wstring(LastPart(std::wstring_view(info.FileName, info.FileNameLength / sizeof(wchar_t))));
+}
+
 // A sibling of the file that is being written and is to take its place, held
 // open from its creation until it is in place, so that nothing else takes or
 // changes it on the way; unless it got there, it is deleted through the same
-// handle, so no failure leaves it behind.
+// handle while that still names it, so no failure leaves it behind and none
+// deletes a date.
 class Temporary {
 public:
     // A new, empty sibling, on the file's volume so that the move stays one
@@ -275,14 +300,18 @@ public:
     Temporary(const Temporary&) = delete;
     Temporary& operator=(const Temporary&) = delete;
 
+    // A rename reported as failed may have taken place (an answer lost on
+    // the network): the handle then names the target, which is left alone.
+    // Where nobody can tell, the temporary is left for the next
+    // replacement's clean-up.
     ~Temporary()
     {
-        if (FPlaced)
+        if (FPlaced || Where() != Place::Temporary)
             return;
         FILE_DISPOSITION_INFO dispose{.DeleteFile = TRUE};
-        if (!FileCalls().SetFileInformationByHandle(FHandle.get(), FileDispositionInfo, &dispose, sizeof dispose)) {
+        if (!System().Delete(FHandle.get(), FileDispositionInfo, &dispose, sizeof dispose)) {
             FHandle.reset();
-            FileCalls().DeleteFile(FName.c_str()); // else the next replacement's clean-up takes it
+            System().DeleteFile(FName.c_str()); // else the next replacement's clean-up takes it
         }
     }
 
@@ -291,7 +320,7 @@ public:
         while (!bytes.empty()) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
             DWORD written = 0;
-            if (!FileCalls().WriteFile(FHandle.get(), bytes.data(), chunk, &written, nullptr))
+            if (!System().WriteFile(FHandle.get(), bytes.data(), chunk, &written, nullptr))
                 ThrowCannotCreate(FPath, GetLastError());
             // Asked again, a write that took nothing would be asked for ever.
             if (written == 0)
@@ -304,7 +333,7 @@ public:
     // ERROR_NOT_SUPPORTED): the data is written all the same.
     void Flush()
     {
-        if (FileCalls().FlushFileBuffers(FHandle.get()))
+        if (System().FlushFileBuffers(FHandle.get()))
             return;
         const DWORD error = GetLastError();
         if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED)
@@ -318,18 +347,18 @@ public:
     // sharing violation.
     void MoveOver(const std::wstring& target)
     {
-        std::vector<std::byte> request(offsetof(FILE_RENAME_INFO, FileName) + (target.size() + 1) * sizeof(wchar_t));
-        auto& rename = *reinterpret_cast<FILE_RENAME_INFO*>(request.data());
-        rename.ReplaceIfExists = TRUE;
-        rename.FileNameLength = static_cast<DWORD>(target.size() * sizeof(wchar_t));
-        std::copy(target.begin(), target.end(), rename.FileName);
+        FTarget = target;
+        RenameRequest request(target, TRUE);
         for (DWORD pause = 10;; pause *= 2) {
-            if (FileCalls().SetFileInformationByHandle(FHandle.get(), FileRenameInfo, &rename,
-                                                       static_cast<DWORD>(request.size()))) {
+            if (System().Rename(FHandle.get(), FileRenameInfo, request.Info(), request.Size())) {
                 FPlaced = true;
                 return;
             }
             const DWORD error = GetLastError();
+            if (Where() == Place::Target) {
+                FPlaced = true;
+                return;
+            }
             const bool held =
                 error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_ACCESS_DENIED;
             if (!held || pause > 160)
@@ -346,8 +375,29 @@ private:
     {
         USHORT format = COMPRESSION_FORMAT_DEFAULT;
         DWORD returned = 0;
-        FileCalls().DeviceIoControl(FHandle.get(), FSCTL_SET_COMPRESSION, &format, sizeof format, nullptr, 0,
-                                    &returned, nullptr);
+        System().DeviceIoControl(FHandle.get(), FSCTL_SET_COMPRESSION, &format, sizeof format, nullptr, 0, &returned,
+                                 nullptr);
+    }
+
+    enum class Place { Temporary, Target, Unknown };
+
+    // Where the file is now, by the name its handle reads back; where the
+    // handle cannot say, by the temporary's name, which only our own move can
+    // have freed while we hold the file without sharing it.
+    Place Where() const noexcept
+    {
+        try {
+            if (const std::optional<std::wstring> name = NameNow(FHandle.get())) {
+                if (SameName(*name, LastPart(FName)))
+                    return Place::Temporary;
+                return !FTarget.empty() && SameName(*name, LastPart(FTarget)) ? Place::Target : Place::Unknown;
+            }
+        } catch (...) {
+            return Place::Unknown;
+        }
+        if (System().GetFileAttributes(FName.c_str()) != INVALID_FILE_ATTRIBUTES)
+            return Place::Temporary;
+        return GetLastError() == ERROR_FILE_NOT_FOUND && !FTarget.empty() ? Place::Target : Place::Unknown;
     }
 
     bool Create(const std::string& file, DWORD access, DWORD attributes, DWORD& error)
@@ -356,7 +406,7 @@ private:
         const TemporaryOwner run = ThisRun();
         for (int attempt = 0; attempt < 16; ++attempt) {
             FName = NamesForReplacing(file, run, ++serial).Temporary;
-            FHandle.reset(FileCalls().CreateFile(FName.c_str(), access, 0, nullptr, CREATE_NEW, attributes, nullptr));
+            FHandle.reset(System().CreateFile(FName.c_str(), access, 0, nullptr, CREATE_NEW, attributes, nullptr));
             if (FHandle)
                 return true;
             error = GetLastError();
@@ -368,6 +418,7 @@ private:
 
     const std::string& FPath; // the name errors give, as the user gave it
     std::wstring FName;
+    std::wstring FTarget; // once a move over it was asked for
     UniqueFile FHandle;
     bool FPlaced = false;
 };
@@ -376,7 +427,7 @@ private:
 
 bool TFile::Exists(const std::string& path)
 {
-    const DWORD attributes = FileCalls().GetFileAttributes(FileSystemPath(path).c_str());
+    const DWORD attributes = System().GetFileAttributes(FileSystemPath(path).c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
@@ -391,35 +442,37 @@ void TFile::WriteAllText(const std::string& path, std::string_view contents,
     RemoveStaleSiblings(file, names);
 
     Temporary temporary(path, file, settings);
-    PausePoint("temporary-created");
+    PausePoint(PauseStep::TemporaryCreated);
     temporary.Write(encoding.GetPreamble());
     temporary.Write(contents);
-    PausePoint("temporary-written");
+    PausePoint(PauseStep::TemporaryWritten);
     // One flush for the whole file: each is a trip to the disk that the
     // calling script waits for.
     temporary.Flush();
-    PausePoint("temporary-flushed");
+    PausePoint(PauseStep::TemporaryFlushed);
     temporary.MoveOver(names.Target);
-    PausePoint("replaced");
+    PausePoint(PauseStep::Replaced);
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path)
 {
-    const FileSystemCalls& calls = FileCalls();
+    const SystemCalls& calls = System();
     const UniqueFile file(calls.CreateFile(FileSystemPath(path).c_str(), GENERIC_READ, ShareAll, nullptr,
                                            OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) {
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
             return std::nullopt;
-        throw EInOutError("\"" + path + "\": " + SystemErrorText(error));
+        throw EInOutError("\"" + path + "\": " + SystemErrorText(error), error);
     }
     std::string bytes;
     char buffer[65536];
     for (;;) {
         DWORD read = 0;
-        if (!calls.ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr))
-            throw EInOutError("\"" + path + "\": " + SystemErrorText(GetLastError()));
+        if (!calls.ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr)) {
+            const DWORD error = GetLastError();
+            throw EInOutError("\"" + path + "\": " + SystemErrorText(error), error);
+        }
         if (read == 0)
             return bytes;
         bytes.append(buffer, read);

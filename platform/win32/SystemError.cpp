@@ -23,5 +23,5 @@ std::string SystemErrorText(DWORD error)
 void RaiseLastOSError(const char* call)
 {
     const DWORD error = GetLastError();
-    throw Exception(std::string(call) + ": " + SystemErrorText(error));
+    throw Exception(std::string(call) + ": " + SystemErrorText(error), error);
 }

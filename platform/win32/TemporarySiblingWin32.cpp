@@ -1,6 +1,6 @@
 #include "platform/TemporarySibling.h"
 
-#include "platform/win32/FileSystemCalls.h"
+#include "platform/win32/SystemCalls.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
 
@@ -27,7 +27,7 @@ std::string ThisMachineName()
     std::wstring name(64, L'\0');
     for (;;) {
         DWORD length = static_cast<DWORD>(name.size());
-        if (FileCalls().GetComputerNameEx(ComputerNamePhysicalDnsFullyQualified, name.data(), &length)) {
+        if (System().GetComputerNameEx(ComputerNamePhysicalDnsFullyQualified, name.data(), &length)) {
             name.resize(length);
             return Utf8FromWide(name);
         }

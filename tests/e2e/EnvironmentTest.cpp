@@ -1,3 +1,4 @@
+#include "testbuild/TestEnvironment.h"
 #include "tests/e2e/EnvironmentOverride.h"
 #include "tests/e2e/PickerFixture.h"
 
@@ -104,7 +105,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Place{"ScannerFor50ms", L"scanner-50ms", L"", true, true},
                     Place{"ScannerFor2s", L"scanner-2s", L"", false, false},
                     Place{"DiskThatFills", L"disk-fills", L"", false, false},
-                    Place{"ControlledFolderAccess", L"controlled-folder", L"", false, false}),
+                    Place{"ControlledFolderAccess", L"controlled-folder", L"", false, false},
+                    // The answer to a rename that took place lost on the network.
+                    Place{"RenameAnsweredAsFailedAfterItTookPlace", L"", L"Rename:done=ERROR_UNEXP_NET_ERR", true, true},
+                    Place{"RenameAnsweredAsFailedWhereTheHandleCannotSayItsName", L"",
+                          L"Rename:done=ERROR_UNEXP_NET_ERR; GetFileInformationByHandleEx:always=ERROR_INVALID_PARAMETER",
+                          true, true},
+                    Place{"LockThatCannotBeMade", L"", L"CreateMutex:always=ERROR_ACCESS_DENIED", true, true},
+                    Place{"MachineNameThatCannotBeRead", L"", L"GetComputerNameEx:always=ERROR_NOT_ENOUGH_MEMORY",
+                          true, true}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct BadEnvironment {
@@ -135,7 +144,7 @@ TEST_P(PickerEnvironmentRefused, AtTheStartWithAClearMessage)
     const std::wstring message = Boxes().Text(box);
     EXPECT_TRUE(message.starts_with(GetParam().Says)) << testing::PrintToString(message);
     ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
-    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(Run().ExitCode(), static_cast<DWORD>(RefusedEnvironmentExitCode)) << "a script tells it from a close";
     EXPECT_EQ(Run().CreatedFiles(), Names{});
 }
 
@@ -146,7 +155,16 @@ INSTANTIATE_TEST_SUITE_P(
                                    L"share-change, share-read, drop-folder, fat32, onedrive, ramdisk, no-flush, "
                                    L"scanner-50ms, scanner-2s, disk-fills, controlled-folder)"},
                     BadEnvironment{"UnreadableEntry", L"fat32", L"CreateFile:write=ERROR_ACCESS_DENIED; Rename",
-                                   L"MORVELLA_TEST_CALLS: cannot read \"Rename\""}),
+                                   L"MORVELLA_TEST_CALLS: cannot read \"Rename\" (an entry is call:condition=answer"},
+                    BadEnvironment{"EntryNamingNoCall", L"", L"SetFileInformationByHandle:always=5",
+                                   L"MORVELLA_TEST_CALLS: cannot read \"SetFileInformationByHandle:always=5\" "
+                                   L"(\"SetFileInformationByHandle\" is no call of the table; entries answer CreateFile, "},
+                    BadEnvironment{"ConditionTheCallDoesNotKnow", L"", L"Rename:sometimes=ERROR_ACCESS_DENIED",
+                                   L"MORVELLA_TEST_CALLS: cannot read \"Rename:sometimes=ERROR_ACCESS_DENIED\" "
+                                   L"(Rename knows the conditions always, held-<n>ms, done)"},
+                    BadEnvironment{"ClockAnsweredWithoutADay", L"", L"GetLocalTime:always=ERROR_ACCESS_DENIED",
+                                   L"MORVELLA_TEST_CALLS: cannot read \"GetLocalTime:always=ERROR_ACCESS_DENIED\" "
+                                   L"(GetLocalTime answers a day, such as 2026-10-06)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // The shipped program knows no environment: neither the variables nor a
@@ -163,7 +181,7 @@ TEST(ShippedEnvironment, CarriesNone)
     }
     for (const std::string_view marker : {"share-change", "share-read", "drop-folder", "fat32", "onedrive", "ramdisk",
                                           "no-flush", "scanner-50ms", "scanner-2s", "disk-fills", "controlled-folder",
-                                          "ReparseTag", "CreateFile:write-dac"}) {
+                                          "ReparseTag", "CreateFile:write-dac", "held-<n>ms", "is no call of the table"}) {
         EXPECT_EQ(shipped->find(marker), std::string::npos) << marker;
         EXPECT_NE(hooked->find(marker), std::string::npos) << marker;
     }

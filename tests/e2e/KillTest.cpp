@@ -1,10 +1,12 @@
+#include "platform/PausePoint.h"
+#include "platform/win32/UniqueHandle.h"
 #include "tests/e2e/EnvironmentOverride.h"
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/Soak.h"
-#include "platform/win32/UniqueHandle.h"
 #include "tests/e2e/WindowQueries.h"
 
 #include <map>
+#include <optional>
 #include <random>
 
 using Lines = std::vector<std::string>;
@@ -16,26 +18,37 @@ namespace {
 // reached belongs to settings.ini (1) or pickeddate.txt (2). What each file
 // must hold once the picker is killed there follows from the order of a pick.
 struct Step {
-    const wchar_t* Name; // empty: a random moment instead
+    std::optional<PauseStep> At; // none: a random moment instead
+    int Time;
     bool SettingsNew;
     bool PickedNew;
     const wchar_t* LeftBehind; // the file whose temporary sibling the kill leaves, if any
 };
 
 constexpr Step Steps[] = {
-    {L"settings-locked/1", false, false, nullptr},
-    {L"temporary-created/1", false, false, L"settings.ini"},
-    {L"temporary-written/1", false, false, L"settings.ini"},
-    {L"temporary-flushed/1", false, false, L"settings.ini"},
-    {L"replaced/1", true, false, nullptr},
-    {L"temporary-created/2", true, false, L"pickeddate.txt"},
-    {L"temporary-written/2", true, false, L"pickeddate.txt"},
-    {L"temporary-flushed/2", true, false, L"pickeddate.txt"},
-    {L"replaced/2", true, true, nullptr},
-    {L"", false, false, nullptr},
+    {PauseStep::PickStarted, 1, false, false, nullptr},
+    {PauseStep::SettingsLocked, 1, false, false, nullptr},
+    {PauseStep::TemporaryCreated, 1, false, false, L"settings.ini"},
+    {PauseStep::TemporaryWritten, 1, false, false, L"settings.ini"},
+    {PauseStep::TemporaryFlushed, 1, false, false, L"settings.ini"},
+    {PauseStep::Replaced, 1, true, false, nullptr},
+    {PauseStep::TemporaryCreated, 2, true, false, L"pickeddate.txt"},
+    {PauseStep::TemporaryWritten, 2, true, false, L"pickeddate.txt"},
+    {PauseStep::TemporaryFlushed, 2, true, false, L"pickeddate.txt"},
+    {PauseStep::Replaced, 2, true, true, nullptr},
+    {std::nullopt, 0, false, false, nullptr},
 };
 
-// Spread over every step, and a random moment every tenth round; each round
+// MORVELLA_TEST_PAUSE's value for the step: "name/time", or nothing.
+std::wstring PauseRequest(const Step& step)
+{
+    if (!step.At)
+        return L"";
+    const std::string_view name = NameOf(*step.At);
+    return std::wstring(name.begin(), name.end()) + L"/" + std::to_wstring(step.Time);
+}
+
+// Spread over every step, and a random moment once a round of them; each round
 // is one start of the picker under Wine, so this is what the suite can afford.
 constexpr int FullRounds = 200;
 
@@ -92,9 +105,10 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
         const Step& step = Steps[round % std::size(Steps)];
         const std::size_t option = (stored + 1 + round % 4) % 5;
         const unsigned delay = random() % 40;
-        SCOPED_TRACE("round " + std::to_string(round) + ", step " + testing::PrintToString(std::wstring(step.Name)) +
-                     ", delay " + std::to_string(delay));
-        const EnvironmentOverride pause(L"MORVELLA_TEST_PAUSE", step.Name);
+        const std::wstring request = PauseRequest(step);
+        SCOPED_TRACE("round " + std::to_string(round) + ", step " + testing::PrintToString(request) + ", delay " +
+                     std::to_string(delay));
+        const EnvironmentOverride pause(L"MORVELLA_TEST_PAUSE", request.c_str());
         ResetEvent(paused.get());
         const auto pickedBefore = ReadBytes(Run().PickedFile());
         const std::string pickedNew = DateText(today, Orders[option].first, Orders[option].second);
@@ -106,7 +120,7 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
         ASSERT_TRUE(Query(button, BM_CLICK));
         ASSERT_TRUE(WaitUntil([&] { return Query(button, BM_GETCHECK) == BST_CHECKED; }));
         ASSERT_TRUE(PostMessageW(GetDlgItem(window, CalendarView1), WM_KEYDOWN, VK_RETURN, 1));
-        if (*step.Name) {
+        if (step.At) {
             ASSERT_EQ(WaitForSingleObject(paused.get(), static_cast<DWORD>(DefaultTimeout.count())), WAIT_OBJECT_0);
         } else {
             Sleep(delay);
@@ -120,7 +134,7 @@ TEST_F(PickerKill, AtAnyStepLeavesBothFilesWholeAndTheNextRunTidiesUp)
         const std::string storedLine = Run().SettingsLines().size() > 5 ? Run().SettingsLines()[4] : "";
         const std::string oldLine = "SelectedFormat=" + std::string(Names5[stored]);
         const std::string newLine = "SelectedFormat=" + std::string(Names5[option]);
-        if (*step.Name) {
+        if (step.At) {
             EXPECT_EQ(picked, step.PickedNew ? pickedNew : pickedBefore);
             EXPECT_EQ(storedLine, step.SettingsNew ? newLine : oldLine);
         } else {

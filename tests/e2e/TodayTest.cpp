@@ -64,3 +64,18 @@ TEST_F(PickerToday, FollowsTheClockPastMidnightWhenSetAnewAndAfterAResume)
     EXPECT_EQ(Run().ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(resumed, "ymd", "/"));
 }
+
+// The clock's entry gives the test build another day: the window opens on
+// it, and a pick writes it.
+TEST_F(PickerToday, PicksOnTheDayTheClockEntryGives)
+{
+    const year_month_day day{year{2031} / February / 28};
+    const EnvironmentOverride calls(L"MORVELLA_TEST_CALLS", L"GetLocalTime:always=2031-02-28");
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    EXPECT_EQ(Window().AskCalendar(CVM_GETTODAY), DayOf(day));
+    EXPECT_EQ(Window().AskCalendar(CVM_GETSELECTED), DayOf(day));
+    ASSERT_NO_FATAL_FAILURE(Input().Press({VK_RETURN}));
+    EXPECT_EQ(Run().ExitCode(), 0u);
+    EXPECT_EQ(ReadBytes(Run().PickedFile()), "2031/02/28");
+    EXPECT_EQ(Run().CreatedFiles(), (Names{L"pickeddate.txt", L"settings.ini"}));
+}

@@ -1,11 +1,14 @@
+#include "platform/DateTime.h"
 #include "platform/Exceptions.h"
 #include "platform/File.h"
+#include "platform/FileLock.h"
 #include "platform/IniFile.h"
 #include "platform/TemporarySibling.h"
-#include "platform/win32/FileSystemCalls.h"
+#include "platform/win32/SystemCalls.h"
+#include "platform/win32/SystemError.h"
 #include "platform/win32/Unicode.h"
 #include "platform/win32/UniqueHandle.h"
-#include "platform/win32/testhooks/TestEnvironment.h"
+#include "testbuild/TestEnvironment.h"
 #include "tests/unit/TestDirectory.h"
 
 #include <windows.h>
@@ -13,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -278,7 +282,7 @@ TEST(Environment, EncryptionAndCompressionAreKept)
             EXPECT_EQ(dir.Entries(), (Names{"pickeddate.txt", "settings.ini"}));
             const DWORD expected = state == State::Present ? row.Kept : Plain;
             for (const char* name : {"pickeddate.txt", "settings.ini"})
-                EXPECT_EQ(FileCalls().GetFileAttributes(WideFromUtf8(dir.File(name)).c_str()) & (E | C), expected)
+                EXPECT_EQ(System().GetFileAttributes(WideFromUtf8(dir.File(name)).c_str()) & (E | C), expected)
                     << name;
         }
     }
@@ -375,12 +379,12 @@ TEST(Environment, TheAccessListIsCarriedWithTheFilesOwnEntries)
         dir.Write("pickeddate.txt", OldDate);
         OldAccessList = row.Old;
         AskedToSet.clear();
-        FileSystemCalls calls = FileCalls();
+        SystemCalls calls = System();
         calls.GetFileSecurity = &OldFileSecurity;
         calls.SetSecurityInfo = &RecordedSetSecurityInfo;
-        const FileSystemCalls before = ReplaceFileCalls(calls);
+        const SystemCalls before = ReplaceSystemCalls(calls);
         TFile::WriteAllText(dir.File("pickeddate.txt"), NewDate, TUTF8Encoding(false));
-        ReplaceFileCalls(before);
+        ReplaceSystemCalls(before);
         ExpectOutcome(dir, State::Present, true);
         if (row.Protection == 0) {
             EXPECT_TRUE(AskedToSet.empty());
@@ -421,6 +425,53 @@ TEST(Environment, ATemporaryThatCouldNotBeDeletedGoesWithTheNextReplacement)
     ExpectOutcome(dir, State::Present, true);
 }
 
+// A rename reported as failed although it took place (the answer lost on
+// the network) leaves the new date, never neither: the temporary is deleted
+// only while its handle still names it. A delete reported as failed after
+// it took place leaves nothing behind either.
+TEST(Environment, AnAnswerReportedAfterTheCallWasMadeKeepsADate)
+{
+    constexpr bool W = true, R = false;
+    struct Row {
+        std::string_view Entries;
+        bool Written;
+    };
+    const Row rows[] = {
+        {"Rename:done=ERROR_UNEXP_NET_ERR", W},
+        {"Rename:done=ERROR_NETNAME_DELETED", W},
+        // The handle cannot say its name: the temporary's name is free.
+        {"Rename:done=ERROR_UNEXP_NET_ERR; GetFileInformationByHandleEx:always=ERROR_INVALID_PARAMETER", W},
+        {"Rename:always=ERROR_ACCESS_DENIED; Delete:done=ERROR_ACCESS_DENIED", R},
+        {"Rename:always=ERROR_ACCESS_DENIED; GetFileInformationByHandleEx:always=ERROR_INVALID_PARAMETER", R},
+        {"WriteFile:done=ERROR_DISK_FULL", R},
+        {"FlushFileBuffers:done=ERROR_DISK_FULL", R},
+    };
+    for (const Row& row : rows) {
+        for (const State state : {State::Absent, State::Present}) {
+            SCOPED_TRACE(std::string(row.Entries) + ", date file " + NameOf(state));
+            TestDirectory dir;
+            DateFile date(dir, state);
+            const std::optional<std::string> refusal = Replace(dir, Entries("", row.Entries));
+            EXPECT_EQ(!refusal, row.Written) << refusal.value_or("written");
+            ExpectOutcome(dir, state, !refusal);
+        }
+    }
+}
+
+// Where neither the handle nor the temporary's name can tell whether the
+// move took place, the pick is refused and keeps whichever date is there.
+TEST(Environment, AMoveNobodyCanAccountForKeepsOneOfTheDates)
+{
+    TestDirectory dir;
+    DateFile date(dir, State::Present);
+    const std::optional<std::string> refusal =
+        Replace(dir, Entries("", "Rename:done=ERROR_UNEXP_NET_ERR; GetFileAttributes:always=ERROR_ACCESS_DENIED; "
+                                 "GetFileInformationByHandleEx:always=ERROR_INVALID_PARAMETER"));
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(dir.Read("pickeddate.txt"), NewDate);
+    EXPECT_EQ(dir.Entries(), Names{"pickeddate.txt"});
+}
+
 TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
 {
     EXPECT_EQ(ParseEnvironmentEntries(" CreateFile:write-dac=ERROR_ACCESS_DENIED ;Rename:held-50ms=32; "
@@ -428,19 +479,46 @@ TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
               (std::vector<EnvironmentEntry>{{"CreateFile", "write-dac", ERROR_ACCESS_DENIED},
                                              {"Rename", "held-50ms", ERROR_SHARING_VIOLATION},
                                              {"ReparseTag", "always", 0x9000301A}}));
+    EXPECT_EQ(ParseEnvironmentEntries("GetLocalTime:always=2026-10-06; Rename:done=ERROR_UNEXP_NET_ERR; "
+                                      "GetDpiForWindow:absent=ERROR_PROC_NOT_FOUND"),
+              (std::vector<EnvironmentEntry>{{"GetLocalTime", "always", 46301},
+                                             {"Rename", "done", ERROR_UNEXP_NET_ERR},
+                                             {"GetDpiForWindow", "absent", ERROR_PROC_NOT_FOUND}}));
     EXPECT_EQ(ParseEnvironmentEntries(""), std::vector<EnvironmentEntry>{});
-    const std::string_view unreadable[] = {
-        "CreateFile",         "CreateFile:write",      "CreateFile=5",         "Nothing:always=5",
-        "CreateFile:often=5", "CreateFile:write=NOPE", "CreateFile:write=",    "Rename:held-ms=5",
-        "Rename:held-50=5",   "WriteFile:past-=5",     "WriteFile:past-x=5",   "createfile:write=5",
-        "CreateFile:write=5;Rename",
+    // Each refused entry, and what the refusal says was expected instead.
+    const std::pair<std::string_view, std::string_view> unreadable[] = {
+        {"CreateFile", "an entry is call:condition=answer"},
+        {"CreateFile:write", "an entry is call:condition=answer"},
+        {"CreateFile=5", "an entry is call:condition=answer"},
+        {"CreateFile:write=5;Rename", "an entry is call:condition=answer"},
+        {"Nothing:always=5", "\"Nothing\" is no call of the table; entries answer CreateFile, "},
+        {"createfile:write=5", "\"createfile\" is no call of the table"},
+        {"SetFileInformationByHandle:always=5", "\"SetFileInformationByHandle\" is no call of the table"},
+        {"CreateFile:often=5", "CreateFile knows the conditions always, write, write-dac, delete, new"},
+        {"Rename:held-ms=5", "Rename knows the conditions always, held-<n>ms, done"},
+        {"Rename:held-50=5", "Rename knows the conditions always, held-<n>ms, done"},
+        {"WriteFile:past-=5", "WriteFile knows the conditions always, past-<n>, done"},
+        {"WriteFile:past-x=5", "WriteFile knows the conditions always, past-<n>, done"},
+        {"ReadFile:done=5", "ReadFile knows the conditions always"},
+        {"GetDpiForWindow:always=5", "GetDpiForWindow knows the conditions absent"},
+        {"PausePoint:always=5", "PausePoint takes no entry"},
+        {"CreateFile:write=NOPE", "CreateFile answers an error code, such as ERROR_ACCESS_DENIED, or a number"},
+        {"CreateFile:write=", "CreateFile answers an error code"},
+        {"GetLocalTime:always=46301", "GetLocalTime answers a day, such as 2026-10-06"},
+        {"GetLocalTime:always=2026-02-29", "GetLocalTime answers a day"},
+        {"GetLocalTime:always=1899-12-31", "GetLocalTime answers a day"},
     };
-    for (const std::string_view entry : unreadable) {
+    for (const auto& [entry, expected] : unreadable) {
         try {
-            ParseEnvironmentEntries(entry);
+            ParseEnvironmentEntries(std::string("CreateFile:write=5; ") + std::string(entry));
             ADD_FAILURE() << entry << " was read";
         } catch (const Exception& error) {
-            EXPECT_TRUE(error.Message.starts_with("MORVELLA_TEST_CALLS: cannot read \"")) << error.Message;
+            const std::string head = "MORVELLA_TEST_CALLS: cannot read \"" +
+                                     std::string(entry.substr(entry.rfind(';') == std::string_view::npos
+                                                                  ? 0
+                                                                  : entry.rfind(';') + 1)) +
+                                     "\" (" + std::string(expected);
+            EXPECT_TRUE(error.Message.starts_with(head)) << error.Message;
         }
     }
     for (const std::string_view name : EnvironmentNames())
@@ -485,10 +563,124 @@ BOOL WINAPI CloneComputerName(COMPUTER_NAME_FORMAT format, LPWSTR name, LPDWORD 
 // nodes do not share.
 TEST(Environment, TheMachineIsNamedByItsFullDnsName)
 {
-    FileSystemCalls calls = FileCalls();
+    SystemCalls calls = System();
     calls.GetComputerNameEx = &CloneComputerName;
-    const FileSystemCalls before = ReplaceFileCalls(calls);
+    const SystemCalls before = ReplaceSystemCalls(calls);
     const std::string name = ThisMachineName();
-    ReplaceFileCalls(before);
+    ReplaceSystemCalls(before);
     EXPECT_EQ(name, Utf8FromWide(FullName));
+}
+
+// The grammar is the table's: one call of it each, in its order, and every
+// call but the pause points (which MORVELLA_TEST_PAUSE holds) can be answered.
+TEST(Environment, EveryCallOfTheTableCanBeAnswered)
+{
+    std::vector<std::string_view> table;
+    ForEachSystemCall([&](std::string_view name, auto) { table.push_back(name); });
+    std::vector<std::string_view> grammar;
+    for (const CallGrammar& call : EnvironmentGrammar()) {
+        grammar.push_back(call.Call);
+        EXPECT_EQ(call.Conditions.empty(), call.Call == "PausePoint") << call.Call;
+    }
+    EXPECT_EQ(grammar, table);
+    for (const std::string_view call : {"CreateMutex", "GetComputerNameEx", "GetLocalTime", "SetTimer",
+                                        "GetDpiForWindow", "SetDefaultDllDirectories", "Rename", "Delete"})
+        EXPECT_NE(std::find(table.begin(), table.end(), call), table.end()) << call;
+}
+
+namespace {
+
+bool CanReplace(const TestDirectory& dir, std::string_view entries)
+{
+    return !Replace(dir, Entries("", entries));
+}
+
+}
+
+// Entries answer the calls beyond the files: the clock on a given day, a lock
+// that cannot be made, a machine whose name cannot be read, an older
+// Windows. A pick goes on without the lock or the name, as on a machine that
+// has neither.
+TEST(Environment, EntriesAnswerTheClockTheLockTheMachineAndNewerWindows)
+{
+    {
+        const TestEnvironment environment(ParseEnvironmentEntries("GetLocalTime:always=2031-02-28"));
+        EXPECT_EQ(Date(), EncodeDate(2031, 2, 28));
+        EXPECT_LT(Now() - Date(), 1.0);
+        SYSTEMTIME time{};
+        System().GetLocalTime(&time);
+        EXPECT_EQ(time.wDayOfWeek, 5) << "a Friday";
+    }
+    {
+        TestDirectory dir;
+        const TestEnvironment environment(ParseEnvironmentEntries("CreateMutex:always=ERROR_ACCESS_DENIED"));
+        EXPECT_FALSE(FileLock(dir.File("settings.ini")).Held());
+        TIniFile settings(dir.File("settings.ini"));
+        settings.WriteString("FormatConfig", "SelectedFormat", "Format3");
+        EXPECT_EQ(dir.Read("settings.ini"), "[FormatConfig]\r\nSelectedFormat=Format3\r\n");
+    }
+    {
+        TestDirectory dir;
+        const TestEnvironment environment(ParseEnvironmentEntries("CreateMutex:done=ERROR_ACCESS_DENIED"));
+        EXPECT_FALSE(FileLock(dir.File("settings.ini")).Held());
+    }
+    {
+        TestDirectory dir;
+        DateFile date(dir, State::Present);
+        const TestEnvironment environment(ParseEnvironmentEntries("GetComputerNameEx:always=ERROR_NOT_ENOUGH_MEMORY"));
+        EXPECT_EQ(ThisMachineName(), "");
+    }
+    {
+        TestDirectory dir;
+        DateFile date(dir, State::Present);
+        EXPECT_TRUE(CanReplace(dir, "GetComputerNameEx:always=ERROR_NOT_ENOUGH_MEMORY"));
+        ExpectOutcome(dir, State::Present, true);
+    }
+    {
+        const TestEnvironment environment(ParseEnvironmentEntries(
+            "GetDpiForWindow:absent=ERROR_PROC_NOT_FOUND; SetDefaultDllDirectories:absent=ERROR_PROC_NOT_FOUND; "
+            "SetTimer:always=ERROR_NOT_ENOUGH_MEMORY"));
+        EXPECT_EQ(System().GetDpiForWindow, nullptr);
+        EXPECT_EQ(System().SetDefaultDllDirectories, nullptr);
+        EXPECT_NE(System().AdjustWindowRectExForDpi, nullptr);
+        SetLastError(0);
+        EXPECT_EQ(System().SetTimer(nullptr, 0, 10, nullptr), 0u);
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    }
+    EXPECT_NE(System().GetDpiForWindow, nullptr) << "the system's again";
+}
+
+// A refusal carries the system's code beside the text the failure box shows,
+// which names the file and the system's words for that code.
+TEST(Environment, ARefusalCarriesTheSystemsCode)
+{
+    const std::pair<std::string_view, DWORD> rows[] = {
+        {"WriteFile:past-4=ERROR_DISK_FULL", ERROR_DISK_FULL},
+        {"CreateFile:new=ERROR_ACCESS_DENIED", ERROR_ACCESS_DENIED},
+        {"Rename:always=ERROR_WRITE_PROTECT", ERROR_WRITE_PROTECT},
+        {"FlushFileBuffers:always=ERROR_WRITE_PROTECT", ERROR_WRITE_PROTECT},
+    };
+    for (const auto& [entries, code] : rows) {
+        SCOPED_TRACE(std::string(entries));
+        TestDirectory dir;
+        DateFile date(dir, State::Present);
+        const TestEnvironment environment(ParseEnvironmentEntries(entries));
+        try {
+            TFile::WriteAllText(dir.File("pickeddate.txt"), NewDate, TUTF8Encoding(false));
+            ADD_FAILURE() << "written";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode, code);
+            EXPECT_EQ(error.Message,
+                      CannotCreateFileMessage(dir.File("pickeddate.txt"), SystemErrorText(code), "\r\n"));
+        }
+    }
+    TestDirectory dir;
+    const TestEnvironment environment(ParseEnvironmentEntries("WriteFile:always=ERROR_DISK_FULL"));
+    try {
+        TIniFile(dir.File("settings.ini")).WriteString("FormatConfig", "SelectedFormat", "Format2");
+        ADD_FAILURE() << "written";
+    } catch (const EIniFileException& error) {
+        EXPECT_EQ(error.ErrorCode, static_cast<std::uint32_t>(ERROR_DISK_FULL));
+        EXPECT_EQ(error.Message, CannotWriteIniMessage(dir.File("settings.ini")));
+    }
 }

@@ -3,6 +3,7 @@
 #include "calendarview/CalendarProbe.h"
 #include "calendarview/CalendarProbeMessages.h"
 #include "platform/Dpi.h"
+#include "platform/win32/SystemCalls.h"
 #include "platform/win32/UniqueHandle.h"
 #include "toolkit/NewerWindows.h"
 #include "ui/PickerDesign.h"
@@ -135,12 +136,19 @@ namespace {
 // look-ups are put back afterwards.
 class OlderWindows : public testing::Test {
 protected:
-    ~OlderWindows() override { NewerWindows() = FSaved; }
+    ~OlderWindows() override { ReplaceSystemCalls(FSaved); }
 
-    NewerWindowsFunctions& Functions() { return NewerWindows(); }
+    // Puts in force the system's calls as change leaves them.
+    template <typename Change>
+    void Play(Change change)
+    {
+        SystemCalls calls = System();
+        change(calls);
+        ReplaceSystemCalls(calls);
+    }
 
 private:
-    NewerWindowsFunctions FSaved = NewerWindows();
+    SystemCalls FSaved = System();
 };
 
 UINT MonitorDpi = 0;
@@ -157,13 +165,15 @@ HRESULT WINAPI FakeDpiForMonitor(HMONITOR, int, UINT* x, UINT* y)
 // shcore. The window starts at its monitor's DPI and follows a change.
 TEST_F(OlderWindows, EightPointOneTakesTheMonitorsDpi)
 {
-    Functions().GetDpiForWindow = nullptr;
-    Functions().AdjustWindowRectExForDpi = nullptr;
-    Functions().GetSystemMetricsForDpi = nullptr;
+    Play([](SystemCalls& calls) {
+        calls.GetDpiForWindow = nullptr;
+        calls.AdjustWindowRectExForDpi = nullptr;
+        calls.GetSystemMetricsForDpi = nullptr;
+        calls.GetDpiForMonitor = FakeDpiForMonitor;
+    });
     for (const UINT start : {96u, 144u}) {
         SCOPED_TRACE("monitor at " + std::to_string(start) + " dpi");
         MonitorDpi = start;
-        Functions().GetDpiForMonitor = FakeDpiForMonitor;
         const ProbedForm form;
         ExpectDesignAt(form.Handle(), start);
         const UINT other = start == 96 ? 144 : 96;
@@ -176,7 +186,13 @@ TEST_F(OlderWindows, EightPointOneTakesTheMonitorsDpi)
 // and still follows a change to any other.
 TEST_F(OlderWindows, SevenTakesTheSystemsDpi)
 {
-    Functions() = NewerWindowsFunctions{};
+    Play([](SystemCalls& calls) {
+        calls.GetDpiForWindow = nullptr;
+        calls.AdjustWindowRectExForDpi = nullptr;
+        calls.GetSystemMetricsForDpi = nullptr;
+        calls.SetDefaultDllDirectories = nullptr;
+        calls.GetDpiForMonitor = nullptr;
+    });
     const ProbedForm form;
     const UINT system = SystemDpi();
     ExpectDesignAt(form.Handle(), system);
@@ -195,11 +211,13 @@ TEST_F(OlderWindows, SevenTakesTheSystemsDpi)
 // measures its client area afterwards).
 TEST_F(OlderWindows, FramesAndMetricsScaleAsTheNewerFunctionsGiveThem)
 {
-    const NewerWindowsFunctions newer = Functions();
+    const SystemCalls newer = System();
     ASSERT_TRUE(newer.AdjustWindowRectExForDpi && newer.GetSystemMetricsForDpi)
         << "compares with a Windows that has them";
-    Functions().AdjustWindowRectExForDpi = nullptr;
-    Functions().GetSystemMetricsForDpi = nullptr;
+    Play([](SystemCalls& calls) {
+        calls.AdjustWindowRectExForDpi = nullptr;
+        calls.GetSystemMetricsForDpi = nullptr;
+    });
     constexpr DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
     const UINT system = SystemDpi();
     RECT systemFrame{0, 0, 361, 439};
@@ -228,7 +246,7 @@ TEST_F(OlderWindows, SystemLibrariesComeFromTheSystemDirectory)
     for (const bool searchFlags : {true, false}) {
         SCOPED_TRACE(searchFlags ? "with search flags" : "by full path");
         if (!searchFlags)
-            Functions().SetDefaultDllDirectories = nullptr;
+            Play([](SystemCalls& calls) { calls.SetDefaultDllDirectories = nullptr; });
         const UniqueModule shcore(LoadSystemLibrary(L"shcore.dll"));
         ASSERT_NE(shcore.get(), nullptr);
         wchar_t path[MAX_PATH] = {};

@@ -12,6 +12,7 @@
 //   unlisted     through the helper, the start-up not told of it, as a DLL
 //                delay-loaded later and missing from the list would be.
 #include "calendarview/accessibility/DelayLoaded.h"
+#include "platform/win32/SystemCalls.h"
 #include "toolkit/NewerWindows.h"
 
 #include <oleacc.h>
@@ -25,8 +26,11 @@ int wmain(int argc, wchar_t** argv)
         return 2;
     const std::wstring_view windows = argv[1];
     const std::wstring_view how = argv[2];
-    if (windows == L"fallback")
-        NewerWindows().SetDefaultDllDirectories = nullptr;
+    if (windows == L"fallback") {
+        SystemCalls calls = System();
+        calls.SetDefaultDllDirectories = nullptr;
+        ReplaceSystemCalls(calls);
+    }
     if (windows != L"unprotected" && how == L"unlisted")
         LoadLibrariesFromSystemOnly();
     else if (windows != L"unprotected")

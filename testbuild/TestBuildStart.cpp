@@ -1,7 +1,7 @@
-#include "app/TestHooks.h"
+#include "testbuild/TestBuildStart.h"
 
 #include "calendarview/CalendarProbe.h"
-#include "platform/win32/testhooks/TestEnvironment.h"
+#include "testbuild/TestEnvironment.h"
 #include "toolkit/Application.h"
 #include "ui/Unit1.h"
 
@@ -28,11 +28,19 @@ void FailPicks(std::function<void()> fault)
     };
 }
 
+std::optional<int> EnterEnvironment()
+{
+    try {
+        EnterTestEnvironment();
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+        return RefusedEnvironmentExitCode;
+    }
+    return std::nullopt;
 }
 
 void InstallTestHooks()
 {
-    EnterTestEnvironment();
     InstallCalendarProbe(Form1->CalendarView1);
     const std::wstring fault = RequestedFault();
     if (fault == L"startup-exception")
@@ -45,3 +53,9 @@ void InstallTestHooks()
         FailPicks([] { throw std::runtime_error("handler fault"); });
 }
 
+}
+
+ProgramStart TestBuildStart()
+{
+    return {.BeforeForms = &EnterEnvironment, .WithMainForm = &InstallTestHooks};
+}

@@ -1,0 +1,8 @@
+#include "testbuild/TestBuildStart.h"
+
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int)
+{
+    return RunProgram(TestBuildStart());
+}
