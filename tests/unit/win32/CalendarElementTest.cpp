@@ -6,6 +6,7 @@
 #include "calendarview/CalendarTexts.h"
 #include "tests/support/AbsentUiaPatterns.h"
 #include "tests/support/ComClient.h"
+#include "tests/support/HeardEvents.h"
 #include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
@@ -643,6 +644,9 @@ TEST_F(CalendarElementTest, MultipleViewMovesBetweenTheViewsAsTheZoomKeysDo)
     SendMessageW(calendar->Handle(), WM_KEYDOWN, VK_RIGHT, 1); // the focus on 15 October, the selection stays
     ASSERT_EQ(focused(), D(2026, 10, 15));
     ASSERT_EQ(view(), 0);
+    // A new view is told as the keys' is: the children reordered, once a choice.
+    HeardEvents events(calendar->Handle());
+    ASSERT_TRUE(events.Hooked());
     struct Step {
         int id;
         int view;
@@ -656,14 +660,19 @@ TEST_F(CalendarElementTest, MultipleViewMovesBetweenTheViewsAsTheZoomKeysDo)
         {1, 1, D(2026, 1, 1)},
         {0, 0, D(2026, 10, 1)},
     };
+    int shown = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.id);
         ASSERT_EQ(views->SetCurrentView(step.id), S_OK);
         EXPECT_EQ(view(), step.view);
         EXPECT_EQ(period(), step.period);
         EXPECT_EQ(focused(), D(2026, 10, 15));
+        EXPECT_EQ(events.Take(EVENT_OBJECT_REORDER),
+                  step.view == shown ? std::vector<LONG>{} : std::vector<LONG>{CHILDID_SELF});
+        shown = step.view;
     }
     views->SetCurrentView(1);
+    events.Take();
     for (const int wrong : {-1, 3, 50001}) {
         SCOPED_TRACE(wrong);
         EXPECT_EQ(views->SetCurrentView(wrong), E_INVALIDARG);
@@ -672,6 +681,7 @@ TEST_F(CalendarElementTest, MultipleViewMovesBetweenTheViewsAsTheZoomKeysDo)
         EXPECT_EQ(name, nullptr);
         EXPECT_EQ(view(), 1);
         EXPECT_EQ(period(), D(2026, 1, 1));
+        EXPECT_EQ(events.Take(), (std::vector<std::pair<DWORD, LONG>>{}));
     }
     RunQueuedMessages();
     EXPECT_TRUE(changes.empty()) << "choosing a view picks nothing";
