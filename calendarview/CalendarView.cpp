@@ -1,6 +1,7 @@
 #include "calendarview/CalendarView.h"
 
 #include "calendarview/CalendarWords.h"
+#include "platform/win32/SystemCalls.h"
 #include "toolkit/GdiScope.h"
 #include "toolkit/WindowInput.h"
 
@@ -216,7 +217,7 @@ void TCalendarView::FollowTheClock()
         FModel.SetToday(std::floor(now));
         return false;
     });
-    SetTimer(Handle(), MidnightTimer, MillisecondsToMidnight(now), nullptr);
+    System().SetTimer(Handle(), MidnightTimer, MillisecondsToMidnight(now), nullptr);
 }
 
 // Whether the message moved the clock on, and if so, whether that is all it

@@ -457,10 +457,14 @@ void WINAPI StandInGetLocalTime(LPSYSTEMTIME time)
     Active->Real.GetLocalTime(time);
 }
 
+// "elapse": the timer rings after the answer's milliseconds, whatever it
+// was asked to wait (midnight, say, in a second).
 UINT_PTR WINAPI StandInSetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC function)
 {
     if (const EnvironmentEntry* entry = Always<&SystemCalls::SetTimer>())
         return Refuse(*entry, UINT_PTR{0});
+    if (const EnvironmentEntry* entry = Named<&SystemCalls::SetTimer>("elapse"))
+        elapse = entry->Answer;
     return Active->Real.SetTimer(window, id, elapse, function);
 }
 
@@ -557,7 +561,7 @@ const std::vector<StandIn>& StandIns()
         Stand<&S::CreateMutex, &StandInCreateMutex>({"always", "done"}),
         Stand<&S::GetComputerNameEx, &StandInGetComputerNameEx>({"always"}),
         Stand<&S::GetLocalTime, &StandInGetLocalTime>({"always"}, AnswerKind::Day),
-        Stand<&S::SetTimer, &StandInSetTimer>({"always"}),
+        Stand<&S::SetTimer, &StandInSetTimer>({"always", "elapse"}),
         Missing<&S::GetDpiForWindow>(),
         Missing<&S::AdjustWindowRectExForDpi>(),
         Missing<&S::GetSystemMetricsForDpi>(),

@@ -584,7 +584,8 @@ TEST(Environment, EveryCallOfTheTableCanBeAnswered)
     }
     EXPECT_EQ(grammar, table);
     for (const std::string_view call : {"CreateMutex", "GetComputerNameEx", "GetLocalTime", "SetTimer",
-                                        "GetDpiForWindow", "SetDefaultDllDirectories", "Rename", "Delete"})
+                                        "GetDpiForWindow", "SetDefaultDllDirectories", "Rename", "Delete",
+                                        "SetSecurityInfo", "DeviceIoControl"})
         EXPECT_NE(std::find(table.begin(), table.end(), call), table.end()) << call;
 }
 
@@ -646,6 +647,21 @@ TEST(Environment, EntriesAnswerTheClockTheLockTheMachineAndNewerWindows)
         SetLastError(0);
         EXPECT_EQ(System().SetTimer(nullptr, 0, 10, nullptr), 0u);
         EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_ENOUGH_MEMORY));
+    }
+    {
+        // Asked for ten minutes, the timer rings at once.
+        const TestEnvironment environment(ParseEnvironmentEntries("SetTimer:elapse=10"));
+        const UINT_PTR timer = System().SetTimer(nullptr, 0, 600000, nullptr);
+        ASSERT_NE(timer, 0u);
+        const ULONGLONG start = GetTickCount64();
+        MSG message{};
+        bool rang = false;
+        while (!rang && GetTickCount64() - start < 5000) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_TIMER);
+            rang = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_REMOVE) && message.wParam == timer;
+        }
+        KillTimer(nullptr, timer);
+        EXPECT_TRUE(rang);
     }
     EXPECT_NE(System().GetDpiForWindow, nullptr) << "the system's again";
 }
