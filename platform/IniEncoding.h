@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/IniText.h"
+
 #include <string>
 #include <string_view>
 
@@ -25,6 +27,9 @@ public:
     // A UTF-8 name or value as the text spells it, and back.
     std::string ToText(std::string_view utf8) const;
     std::string FromText(std::string_view text) const;
+
+    // The bytes of the text that begin a character of two.
+    IniLeadBytes LeadBytes() const;
 
 private:
     enum class Kind { Utf8, Utf16Le, Utf16Be, Ansi };

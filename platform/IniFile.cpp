@@ -19,7 +19,8 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view iden
     if (!bytes)
         return std::string(defaultValue);
     const IniEncoding encoding = IniEncoding::Of(*bytes);
-    const auto value = FindIniValue(encoding.Decode(*bytes), encoding.ToText(section), encoding.ToText(ident));
+    const auto value = FindIniValue(encoding.Decode(*bytes), encoding.ToText(section), encoding.ToText(ident),
+                                    encoding.LeadBytes());
     return value ? encoding.FromText(*value) : std::string(defaultValue);
 }
 
@@ -39,7 +40,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view ident, std
         if (!encoding.Keeps(bytes))
             throw EIniFileException(CannotWriteIniMessage(FFileName));
         const std::string text = SetIniValue(encoding.Decode(bytes), encoding.ToText(section),
-                                             encoding.ToText(ident), encoding.ToText(value));
+                                             encoding.ToText(ident), encoding.ToText(value), encoding.LeadBytes());
         TFile::WriteAllText(FFileName, encoding.Encode(text), TUTF8Encoding(false));
     } catch (const EInOutError& error) {
         throw EIniFileException(CannotWriteIniMessage(FFileName), error.ErrorCode);

@@ -28,3 +28,4 @@ std::string IniEncoding::Encode(std::string_view text) const { return std::strin
 bool IniEncoding::Keeps(std::string_view) const { return FKind == Kind::Utf8; }
 std::string IniEncoding::ToText(std::string_view utf8) const { return std::string(utf8); }
 std::string IniEncoding::FromText(std::string_view text) const { return std::string(text); }
+IniLeadBytes IniEncoding::LeadBytes() const { return {}; }

@@ -120,3 +120,16 @@ std::string IniEncoding::FromText(std::string_view text) const
 {
     return FKind == Kind::Ansi ? Utf8FromWide(WideFromAnsi(text)) : std::string(text);
 }
+
+// In a double-byte ANSI code page (932, 936, 949, 950) the profile functions
+// read the file a character at a time, so a second byte that looks like '['
+// or '=' is no syntax.
+IniLeadBytes IniEncoding::LeadBytes() const
+{
+    IniLeadBytes leadBytes;
+    if (FKind == Kind::Ansi) {
+        for (unsigned byte = 0; byte < leadBytes.size(); ++byte)
+            leadBytes[byte] = IsDBCSLeadByteEx(CP_ACP, static_cast<BYTE>(byte)) != FALSE;
+    }
+    return leadBytes;
+}

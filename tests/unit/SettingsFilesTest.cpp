@@ -60,6 +60,17 @@ std::vector<SettingsCase> Cases()
         {"upper case names", "[A]\r\nOTHER=keep\r\n[FORMATCONFIG]\r\nSELECTEDFORMAT=Format4\r\n", 3, "keep"},
         {"wrong case value", "[FormatConfig]\r\nSelectedFormat=format4\r\n", 0, ""},
         {"many sections", manySections + key, 3, ""},
+        // Read as the profile functions read them.
+        {"ctrl-z after the value, as copy /a ends a file", "[A]\r\nOther=keep\x1A\r\n[FormatConfig]\r\nSelectedFormat=Format4\x1A",
+         3, "keep", true, "[A]\r\nOther=keep\x1A\r\n[FormatConfig]\r\nSelectedFormat=Format2"},
+        {"nul and line end", "[FormatConfig]\r\nSelectedFormat=Format4\0\r\n"s, 3, "", true,
+         "[FormatConfig]\r\nSelectedFormat=Format2\r\n"},
+        {"header without its bracket", "[FormatConfig\r\nSelectedFormat=Format4\r\n", 0, "", true,
+         "[FormatConfig\r\nSelectedFormat=Format4\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"},
+        {"header with two brackets", "[FormatConfig]]\r\nSelectedFormat=Format4\r\n", 0, "", true,
+         "[FormatConfig]]\r\nSelectedFormat=Format4\r\n[FormatConfig]\r\nSelectedFormat=Format2\r\n"},
+        {"key line without '=' first", "[FormatConfig]\r\nSelectedFormat\r\nSelectedFormat=Format4\r\n", 0, "", true,
+         "[FormatConfig]\r\nSelectedFormat=Format2\r\nSelectedFormat=Format4\r\n"},
         {"empty", "", 0, ""},
     };
 }
