@@ -46,7 +46,10 @@ public:
 
     bool EndsWith(std::string_view s, char c) const { return !s.empty() && Is(s, LastAt(s), c); }
 
-    bool EndsWithLoneLead(std::string_view s) const { return !s.empty() && IsLead(s[LastAt(s)]) && LastAt(s) + 1 == s.size(); }
+    bool EndsWithLoneLead(std::string_view s) const
+    {
+        return !s.empty() && LastAt(s) + 1 == s.size() && IsLead(s.back());
+    }
 
     // Ctrl-Z counts, as `copy /a` ends a file with one; CR and LF end lines.
     std::string_view Trim(std::string_view s) const
