@@ -1,8 +1,9 @@
 #!/bin/bash
 # Builds Morvella.exe, the bare window and the picker's controls alone with
 # the same toolchain and flags, and the measuring program natively; times the
-# three under Wine in a display of their own, in interleaved rounds, and
-# writes bench/results.md. Installs what is missing.
+# three under Wine in a display of their own, in interleaved rounds, reads
+# their memory once the window shows, and writes bench/results.md. Installs
+# what is missing.
 # Usage: bench/run.sh [ROUNDS]   (default 31; more rounds steady the medians on a busy machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."

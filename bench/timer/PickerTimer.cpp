@@ -38,8 +38,9 @@ int main(int argc, char** argv)
         };
         const auto run = [&](const Program& program) {
             const Sample sample = TimeOneRun(server, program.Exe, program.Role, options);
-            std::fprintf(stderr, "%s: window %.1f ms, exit %.1f ms, peak %ld KiB\n",
-                         program.Exe.filename().c_str(), sample.WindowMs, sample.ExitMs, sample.PeakKiB);
+            std::fprintf(stderr, "%s: window %.1f ms, exit %.1f ms, private %ld KiB, peak %ld KiB\n",
+                         program.Exe.filename().c_str(), sample.WindowMs, sample.ExitMs, sample.PrivateKiB,
+                         sample.PeakKiB);
             return sample;
         };
 

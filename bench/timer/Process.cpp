@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -113,12 +114,27 @@ pid_t FindProgramProcess(pid_t child, const std::string& exePath)
     return child;
 }
 
-std::optional<long> ResidentPeakKiB(pid_t pid)
+namespace {
+
+// A figure of /proc/PID/status, given there in kB.
+std::optional<long> StatusKiB(pid_t pid, std::string_view field)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:"))
-            return std::strtol(line.c_str() + 6, nullptr, 10);
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<long> ResidentPeakKiB(pid_t pid)
+{
+    return StatusKiB(pid, "VmHWM");
+}
+
+std::optional<long> PrivateResidentKiB(pid_t pid)
+{
+    return StatusKiB(pid, "RssAnon");
 }

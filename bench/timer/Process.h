@@ -56,3 +56,8 @@ pid_t FindProgramProcess(pid_t child, const std::string& exePath);
 
 // VmHWM of a live process in KiB, or nothing once it has gone.
 std::optional<long> ResidentPeakKiB(pid_t pid);
+
+// RssAnon of a live process in KiB, or nothing once it has gone: its private
+// memory, what it costs the system beyond the pages it shares with others
+// (the DLLs' files, Wine's libraries).
+std::optional<long> PrivateResidentKiB(pid_t pid);

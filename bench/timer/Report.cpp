@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -11,6 +12,8 @@ namespace {
 // Each figure's target is a ratio to the program of the controls alone.
 struct Figure {
     const char* Name;
+    // The round-by-round table's column.
+    const char* Column;
     const char* Unit;
     int Decimals;
     double (*Of)(const Sample&);
@@ -21,9 +24,12 @@ struct Figure {
 // the program of the controls alone is this window's floor: for the start, for
 // memory, and for the exit, where unloading what it loaded costs the most.
 constexpr Figure figures[] = {
-    {"time to window", "ms", 1, [](const Sample& s) { return s.WindowMs; }, 1.05},
-    {"time to exit after a pick", "ms", 1, [](const Sample& s) { return s.ExitMs; }, 1.00},
-    {"peak resident memory", "KiB", 0, [](const Sample& s) { return static_cast<double>(s.PeakKiB); }, 1.10},
+    {"time to window", "Window", "ms", 1, [](const Sample& s) { return s.WindowMs; }, 1.05},
+    {"time to exit after a pick", "Exit", "ms", 1, [](const Sample& s) { return s.ExitMs; }, 1.00},
+    {"private memory once shown", "Private", "KiB", 0,
+     [](const Sample& s) { return static_cast<double>(s.PrivateKiB); }, 1.10},
+    {"peak resident memory", "Peak", "KiB", 0, [](const Sample& s) { return static_cast<double>(s.PeakKiB); },
+     1.10},
 };
 constexpr std::uintmax_t exeTargetBytes = 512 * 1024;
 
@@ -75,6 +81,11 @@ void WriteReport(std::ostream& out, const Rounds& rounds, std::uintmax_t pickerB
     out << "\nThe three programs: `bench/Baseline.cpp`, a bare window of the same caption and client size; "
         << "`bench/ControlsFloor.cpp`, the picker's window with its manifest (version 6 common controls), its "
         << "five radio buttons and a blank child where the calendar sits, doing nothing else; and Morvella.\n\n"
+        << "Private memory is RssAnon in `/proc/PID/status` of the Wine process that runs the program, read once "
+        << "its window is painted and focused and a person's moment of reading has passed, before the key: the "
+        << "process's pages that no other process shares (its heaps, its stacks, the image Wine copied in). "
+        << "Windows' own figure for the same is the private working set, which bench/ does not read there. "
+        << "Peak resident memory is VmHWM, shared pages included, up to the end.\n\n"
         << "| Figure | Bare window | Controls alone | Morvella |\n"
         << "|---|---|---|---|\n";
     for (const Figure& figure : figures) {
@@ -85,8 +96,13 @@ void WriteReport(std::ostream& out, const Rounds& rounds, std::uintmax_t pickerB
     }
 
     out << "\nRound by round (bare window / controls alone / Morvella):\n\n"
-        << "| Round | Window (ms) | Exit (ms) | Peak (KiB) |\n"
-        << "|---|---|---|---|\n";
+        << "| Round |";
+    for (const Figure& figure : figures)
+        out << ' ' << figure.Column << " (" << figure.Unit << ") |";
+    out << "\n|---|";
+    for (std::size_t i = 0; i < std::size(figures); ++i)
+        out << "---|";
+    out << '\n';
     for (std::size_t i = 0; i < rounds.Picker.size(); ++i) {
         out << "| " << i + 1;
         for (const Figure& figure : figures) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -96,6 +97,9 @@ Sample TimeOneRun(XServer& server, const fs::path& exe, Kind kind, const Options
     std::this_thread::sleep_for(options.Settle);
 
     const pid_t program = FindProgramProcess(child.Pid(), copy.Exe().string());
+    const std::optional<long> privateKiB = PrivateResidentKiB(program);
+    if (!privateKiB)
+        Fail("the program ended before its memory was read");
     long peakKiB = ResidentPeakKiB(program).value_or(0);
 
     const auto pressed = Clock::now();
@@ -125,5 +129,5 @@ Sample TimeOneRun(XServer& server, const fs::path& exe, Kind kind, const Options
         Fail("the program exited with code " + std::to_string(ending.ExitCode));
 
     server.AwaitDestroyed(window, Clock::now() + 5s);
-    return {windowMs, exitMs, peakKiB};
+    return {windowMs, exitMs, *privateKiB, peakKiB};
 }

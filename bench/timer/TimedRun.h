@@ -12,6 +12,9 @@ struct Sample {
     // From an Enter key until the process has ended and, for the picker,
     // pickeddate.txt holds today's date.
     double ExitMs;
+    // Private memory of the process once its window is up and settled, before
+    // the key: what the program holds while it waits for the user.
+    long PrivateKiB;
     long PeakKiB;
 };
 
