@@ -84,7 +84,8 @@ void WriteReport(std::ostream& out, const Rounds& rounds, std::uintmax_t pickerB
         << "Private memory is RssAnon in `/proc/PID/status` of the Wine process that runs the program, read once "
         << "its window is painted and focused and a person's moment of reading has passed, before the key: the "
         << "process's pages that no other process shares (its heaps, its stacks, the image Wine copied in). "
-        << "Windows' own figure for the same is the private working set, which bench/ does not read there. "
+        << "On Windows, `MorvellaShownMemory.exe` (`bench/ShownMemory.cpp`) reads the same moment's private "
+        << "working set: the pages of the working set that QueryWorkingSet marks as not shareable. "
         << "Peak resident memory is VmHWM, shared pages included, up to the end.\n\n"
         << "| Figure | Bare window | Controls alone | Morvella |\n"
         << "|---|---|---|---|\n";
