@@ -1,6 +1,8 @@
 #include "calendarview/CalendarView.h"
 
+#include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
+#include "toolkit/Form.h"
 #include "toolkit/GdiObjects.h"
 #include "toolkit/GdiScope.h"
 #include "ui/PickerDesign.h"
@@ -9,6 +11,10 @@
 
 #include <windowsx.h>
 
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -382,4 +388,76 @@ TEST_F(CalendarViewTest, NumpadDigitsTypeAsTheRowDigits)
     state[VK_NUMLOCK] = numLock;
     SetKeyboardState(state);
     EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(D(2026, 4, 27)));
+}
+
+namespace {
+
+// A device context's pixels, read through a top-down 32-bit DIB, without the
+// byte GDI leaves undefined.
+class Picture {
+public:
+    Picture(int width, int height) : FWidth(width), FHeight(height)
+    {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        FBitmap.reset(CreateDIBSection(FDc.get(), &info, DIB_RGB_COLORS, &FBits, nullptr, 0));
+        if (!FDc || !FBitmap)
+            throw std::runtime_error("no bitmap to read into");
+        FSelected.emplace(FDc.get(), FBitmap.get());
+    }
+
+    HDC Dc() const { return FDc.get(); }
+
+    std::vector<std::uint32_t> Pixels() const
+    {
+        GdiFlush();
+        const auto* bits = static_cast<const std::uint32_t*>(FBits);
+        std::vector<std::uint32_t> pixels(bits, bits + static_cast<std::size_t>(FWidth) * static_cast<std::size_t>(FHeight));
+        for (std::uint32_t& pixel : pixels)
+            pixel &= 0xFFFFFF;
+        return pixels;
+    }
+
+private:
+    int FWidth;
+    int FHeight;
+    void* FBits = nullptr;
+    UniqueMemoryDc FDc{CreateCompatibleDC(nullptr)};
+    UniqueBitmap FBitmap;
+    std::optional<SelectedObject> FSelected;
+};
+
+}
+
+// The window shows what painting draws, whole and the right way up: the
+// picture that WM_PAINT copies in from its buffer is the one WM_PRINTCLIENT
+// draws straight into a bitmap.
+TEST(CalendarViewPaintTest, TheWindowShowsThePicturePaintingDraws)
+{
+    TForm form{"MorvellaPaintForm", "Morvella", 361, 439, PickerDesign::FontHeight};
+    ProbedCalendarView calendar{form.Handle(), 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts};
+    // A picture that is not the same upside down: the selection in the first week.
+    calendar.SetDate(D(2026, 10, 1));
+    ShowWindow(form.Handle(), SW_SHOWNOACTIVATE);
+    RunQueuedMessages();
+    RECT client{};
+    GetClientRect(calendar.Handle(), &client);
+
+    RedrawWindow(calendar.Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const Picture shown(client.right, client.bottom);
+    {
+        const UniqueHandle<WindowDcTraits> window({calendar.Handle(), GetDC(calendar.Handle())});
+        ASSERT_TRUE(BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, window.get(), 0, 0, SRCCOPY));
+    }
+    const Picture drawn(client.right, client.bottom);
+    SendMessageW(calendar.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(drawn.Dc()), PRF_CLIENT);
+
+    const std::vector<std::uint32_t> pixels = drawn.Pixels();
+    ASSERT_GT(std::set<std::uint32_t>(pixels.begin(), pixels.end()).size(), 2u) << "nothing but the face and frame";
+    const std::vector<std::uint32_t> onScreen = shown.Pixels();
+    ASSERT_EQ(onScreen.size(), pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        differing += onScreen[i] != pixels[i];
+    EXPECT_EQ(differing, 0u) << "of " << pixels.size() << " pixels";
 }
