@@ -189,15 +189,26 @@ void TCalendarView::Paint(HDC dc, const RECT& bounds) const
                    .Pointer = FPointer, .HasFocus = Handle() && GetFocus() == Handle()});
 }
 
-// Drawn off screen and copied in one go, so nothing flickers.
+// Drawn off screen and copied in one go, so nothing flickers. The buffer is a
+// DIB section: its pixels are virtual memory that goes back to the system
+// with it, where Wine keeps a compatible bitmap's in its C heap, about half a
+// megabyte at 96 dpi held for as long as the picker waits.
 void TCalendarView::PaintWindow() const
 {
     const PaintScope paint(Handle());
     const RECT client = ClientRect();
     if (IsRectEmpty(&client))
         return;
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = client.right;
+    format.bmiHeader.biHeight = -client.bottom; // top-down
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
     const UniqueMemoryDc buffer(CreateCompatibleDC(paint.get()));
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(paint.get(), client.right, client.bottom));
+    const UniqueBitmap bitmap(CreateDIBSection(paint.get(), &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!buffer || !bitmap) {
         Paint(paint.get(), client);
         return;

@@ -60,9 +60,9 @@ allow(user32.dll XP
   RegisterClassExW ReleaseCapture ReleaseDC ScreenToClient SendMessageW SetCapture SetFocus SetTimer
   SetWindowLongPtrW SetWindowPos ShowWindow SystemParametersInfoW TrackMouseEvent TranslateMessage UpdateWindow)
 allow(gdi32.dll XP
-  BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateFontIndirectW DeleteDC DeleteObject GetDeviceCaps
-  GetStockObject GetTextExtentPoint32W GetTextMetricsW Polygon SelectObject SetBkColor SetBkMode SetDCBrushColor
-  SetDCPenColor SetTextColor)
+  BitBlt CreateCompatibleBitmap CreateCompatibleDC CreateDIBSection CreateFontIndirectW DeleteDC DeleteObject
+  GetDeviceCaps GetStockObject GetTextExtentPoint32W GetTextMetricsW Polygon SelectObject SetBkColor SetBkMode
+  SetDCBrushColor SetDCPenColor SetTextColor)
 allow(advapi32.dll XP
   AddAce GetAce GetFileSecurityW GetSecurityDescriptorControl GetSecurityDescriptorDacl InitializeAcl SetSecurityInfo)
 # Imports refused whatever the list above says. SetKernelObjectSecurity sets
