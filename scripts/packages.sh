@@ -5,7 +5,8 @@
 # Building Morvella.exe; git reads the tree and its history.
 PACKAGES_BUILD="cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 git"
 # Running Windows programs under Wine in a display of their own; the German
-# session of the end-to-end cases makes its locale from the locales sources.
+# session of the end-to-end cases and the sessions of the double-byte code
+# pages make their locales from the locales sources.
 PACKAGES_WINE="wine wine64 xvfb locales"
 # The fuzzing run (scripts/fuzz.sh).
 PACKAGES_FUZZ="clang libclang-rt-14-dev"
