@@ -423,6 +423,8 @@ bool TCalendarView::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LR
     case WM_GETDLGCODE: result = DialogCode(reinterpret_cast<const MSG*>(lParam)); return true;
     case WM_SETFOCUS: Refresh(); FAccessible.Focused(); return true;
     case WM_KILLFOCUS: Refresh(); return true;
+    // A box disabled the form, or closed: every part's availability changed.
+    case TakesInputChangedMessage: FAccessible.TakesInputChanged(); return true;
 
     case WM_TIMER:
     case WM_TIMECHANGE:

@@ -6,6 +6,7 @@
 #include "toolkit/Font.h"
 #include "toolkit/NewerWindows.h"
 #include "toolkit/StartupShow.h"
+#include "toolkit/WindowInput.h"
 
 #include <optional>
 #include <utility>
@@ -155,9 +156,14 @@ void TForm::VisibilityChanged(bool visible)
 // them too.
 void TForm::PassToControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
+    TellControls(message, wParam, lParam);
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void TForm::TellControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept
+{
     for (HWND child = GetWindow(Handle(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageW(child, message, wParam, lParam);
-    InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 // Takes the focus back to the control that had it, unless the window is
@@ -200,6 +206,9 @@ bool TForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
     case WM_TIMECHANGE:
     case WM_POWERBROADCAST:
         PassToControls(message, wParam, lParam);
+        return false;
+    case WM_ENABLE:
+        TellControls(TakesInputChangedMessage, 0, 0);
         return false;
     case WM_ACTIVATE:
         return Activated(wParam);

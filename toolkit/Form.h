@@ -51,6 +51,7 @@ private:
     void Close();
     void VisibilityChanged(bool visible);
     void PassToControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+    void TellControls(UINT message, WPARAM wParam, LPARAM lParam) noexcept;
     bool Activated(WPARAM wParam) noexcept;
     void SaveFocus() noexcept;
     void RestoreFocus() noexcept;

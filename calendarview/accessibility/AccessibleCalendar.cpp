@@ -2,6 +2,7 @@
 
 #include "calendarview/accessibility/MsaaChildren.h"
 #include "calendarview/accessibility/MsaaClients.h"
+#include "calendarview/accessibility/UiaEvents.h"
 #include "calendarview/accessibility/WinEvents.h"
 
 AccessibleCalendar::AccessibleCalendar(AccessibleCalendarHost& host)
@@ -23,10 +24,12 @@ bool AccessibleCalendar::Serve(WPARAM flags, LPARAM objectId, LRESULT& result) n
 void AccessibleCalendar::Changed(const CalendarModel& before, const CalendarModel& after) noexcept
 {
     AnnounceCalendarChange(FHost.Window(), before, after);
-    FClients->Changed(before, after);
+    AnnounceCalendarChangeToUia(FHost.Window(), before, after);
 }
 
 void AccessibleCalendar::Focused() noexcept { AnnounceCalendarFocus(FHost.Window(), FHost.Model()); }
+
+void AccessibleCalendar::TakesInputChanged() noexcept { AnnounceCalendarTakesInput(FHost.Window(), FHost.Model()); }
 
 void AccessibleCalendar::Renamed(const CalendarSpokenNames& before, const CalendarSpokenNames& after)
 {

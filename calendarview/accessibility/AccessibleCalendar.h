@@ -26,6 +26,8 @@ public:
     void Changed(const CalendarModel& before, const CalendarModel& after) noexcept;
     // The control received the keyboard focus.
     void Focused() noexcept;
+    // The window the control sits in was disabled (a box opened) or enabled again.
+    void TakesInputChanged() noexcept;
     // The names were read again (the user changed the regional settings).
     void Renamed(const CalendarSpokenNames& before, const CalendarSpokenNames& after);
     // The part a press that a client asked for by its child id acts on now:

@@ -352,8 +352,6 @@ HRESULT MsaaAccessible::QueryService(REFGUID service, REFIID iid, void** object)
         [&](const AccessibleCalendarHost&) {
             if (service != __uuidof(IAccessibleEx))
                 return E_NOINTERFACE;
-            if (FOwner)
-                FOwner->ServedElements();
             ComReference<IAccessibleEx> element;
             const HRESULT hr = UiaElement::Create(*this, CHILDID_SELF, element.put());
             return FAILED(hr) ? hr : element->QueryInterface(iid, object);

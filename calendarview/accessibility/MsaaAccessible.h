@@ -29,8 +29,6 @@ public:
     public:
         // The object's last client let go.
         virtual void Forget(const MsaaAccessible* accessible) noexcept = 0;
-        // A client asked the object for the calendar's UI Automation element.
-        virtual void ServedElements() noexcept = 0;
 
     protected:
         ~Owner() = default;

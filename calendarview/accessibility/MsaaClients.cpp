@@ -1,7 +1,6 @@
 #include "calendarview/accessibility/MsaaClients.h"
 
 #include "calendarview/accessibility/ComReference.h"
-#include "calendarview/accessibility/UiaEvents.h"
 
 #include <new>
 #include <utility>
@@ -35,11 +34,4 @@ void MsaaClients::Disconnect() noexcept
 void MsaaClients::Forget(const MsaaAccessible* accessible) noexcept
 {
     std::erase(FServed, accessible);
-}
-
-// Any object served will do as the elements' owner: they all show the same control.
-void MsaaClients::Changed(const CalendarModel& before, const CalendarModel& after) noexcept
-{
-    if (FElementsServed && !FServed.empty())
-        AnnounceCalendarChangeToUia(*FServed.front(), before, after);
 }

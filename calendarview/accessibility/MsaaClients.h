@@ -1,6 +1,5 @@
 #pragma once
 
-#include "calendar/CalendarModel.h"
 #include "calendarview/accessibility/AccessibleCalendarHost.h"
 #include "calendarview/accessibility/ComApartment.h"
 #include "calendarview/accessibility/MsaaAccessible.h"
@@ -25,13 +24,9 @@ public:
     LRESULT Serve(WPARAM flags) noexcept;
     // The control is going away: every object served fails from now on.
     void Disconnect() noexcept;
-    // The model changed: UI Automation's clients hear what MSAA's events
-    // cannot tell them, once one of them has reached the calendar's elements.
-    void Changed(const CalendarModel& before, const CalendarModel& after) noexcept;
 
 private:
     void Forget(const MsaaAccessible* accessible) noexcept override;
-    void ServedElements() noexcept override { FElementsServed = true; }
 
     AccessibleCalendarHost& FHost;
     // COM joins the thread only once a client asks for an object, and leaves
@@ -39,5 +34,4 @@ private:
     std::optional<ComApartment> FApartment;
     // Not owned: each object leaves the list as it goes.
     std::vector<MsaaAccessible*> FServed;
-    bool FElementsServed = false;
 };

@@ -1,53 +1,56 @@
 #include "calendarview/accessibility/UiaEvents.h"
 
-#include "calendarview/accessibility/ComCall.h"
-#include "calendarview/accessibility/ComReference.h"
-#include "calendarview/accessibility/UiaElement.h"
-#include "toolkit/NewerWindows.h"
+#include "calendar/CalendarAccessibility.h"
+#include "calendar/CalendarGrid.h"
+#include "calendarview/accessibility/MsaaChildren.h"
+#include "calendarview/accessibility/UiaPatternProviders.h"
+
+#include <optional>
 
 namespace {
 
-UiaEventFunctions LookUpAll() noexcept
+// WinEvents reserve this range to reflect UI Automation's property changes.
+constexpr bool IsReflected(PROPERTYID property)
 {
-    UiaEventFunctions found{};
-    const HMODULE core = LoadSystemLibrary(L"uiautomationcore.dll");
-    LookUpFunction(found.ClientsAreListening, core, "UiaClientsAreListening");
-    LookUpFunction(found.RaiseStructureChangedEvent, core, "UiaRaiseStructureChangedEvent");
-    LookUpFunction(found.RaiseAutomationPropertyChangedEvent, core, "UiaRaiseAutomationPropertyChangedEvent");
-    return found;
+    return property >= EVENT_UIA_PROPID_START && property <= EVENT_UIA_PROPID_END;
+}
+static_assert(IsReflected(UIA_GridRowCountPropertyId) && IsReflected(UIA_GridColumnCountPropertyId) &&
+              IsReflected(UIA_MultipleViewCurrentViewPropertyId) && IsReflected(UIA_ItemStatusPropertyId));
+
+void RaiseChanged(PROPERTYID property, HWND window, LONG child) noexcept
+{
+    NotifyWinEvent(static_cast<DWORD>(property), window, OBJID_CLIENT, child);
 }
 
-void RaiseCountChange(const UiaEventFunctions& uia, IRawElementProviderSimple* grid, PROPERTYID property, int before,
-                      int after) noexcept
+// A cell keeps its id while the day, month or year it holds stays shown; its
+// status is what its description says.
+void AnnounceStatusChanges(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept
 {
-    if (before != after && uia.RaiseAutomationPropertyChangedEvent)
-        uia.RaiseAutomationPropertyChangedEvent(grid, property, NumberVariant(before), NumberVariant(after));
+    try {
+        for (int cell = 0; cell < GridOf(after.Mode()).Cells(); ++cell) {
+            const CalendarHit part{CalendarHitPart::Cell, cell};
+            const LONG child = ChildOf(after, part);
+            const std::optional<CalendarHit> was = PartOfChild(before, child);
+            // A blank cell has no id of its own: it reads as the calendar.
+            if (was && was->Part == CalendarHitPart::Cell && DescriptionOf(before, *was) != DescriptionOf(after, part))
+                RaiseChanged(UIA_ItemStatusPropertyId, window, child);
+        }
+    } catch (...) {
+        // A status event less is better than an exception in the control's window procedure.
+    }
 }
 
 }
 
-UiaEventFunctions& UiaEvents()
+void AnnounceCalendarChangeToUia(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept
 {
-    static UiaEventFunctions functions = LookUpAll();
-    return functions;
-}
-
-void AnnounceCalendarChangeToUia(UiaElementOwner& owner, const CalendarModel& before,
-                                 const CalendarModel& after) noexcept
-{
-    if (before.Mode() == after.Mode() && before.PeriodStart() == after.PeriodStart())
-        return;
-    const UiaEventFunctions& uia = UiaEvents();
-    if (!uia.RaiseStructureChangedEvent || (uia.ClientsAreListening && !uia.ClientsAreListening()))
-        return;
-    ComReference<IAccessibleEx> element;
-    if (FAILED(UiaElement::Create(owner, CHILDID_SELF, element.put())))
-        return;
-    IRawElementProviderSimple* const calendar = static_cast<UiaElement*>(element.get());
-    // Runtime ids go only with a removed child; every other change names none.
-    uia.RaiseStructureChangedEvent(calendar, StructureChangeType_ChildrenInvalidated, nullptr, 0);
     const CalendarGrid from = GridOf(before.Mode());
     const CalendarGrid to = GridOf(after.Mode());
-    RaiseCountChange(uia, calendar, UIA_GridRowCountPropertyId, from.Rows, to.Rows);
-    RaiseCountChange(uia, calendar, UIA_GridColumnCountPropertyId, from.Columns, to.Columns);
+    if (from.Rows != to.Rows)
+        RaiseChanged(UIA_GridRowCountPropertyId, window, CHILDID_SELF);
+    if (from.Columns != to.Columns)
+        RaiseChanged(UIA_GridColumnCountPropertyId, window, CHILDID_SELF);
+    if (before.Mode() != after.Mode())
+        RaiseChanged(UIA_MultipleViewCurrentViewPropertyId, window, CHILDID_SELF);
+    AnnounceStatusChanges(window, before, after);
 }

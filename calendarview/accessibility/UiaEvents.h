@@ -1,27 +1,15 @@
 #pragma once
 
 #include "calendar/CalendarModel.h"
-#include "calendarview/accessibility/UiaElementOwner.h"
-#include "calendarview/accessibility/UiaPatternProviders.h"
 
 #include <windows.h>
 
-// UI Automation's functions for raising events. They are looked up at run
-// time, from the system folder: an exe that imported UIAutomationCore would
-// load it at every start, for clients that are seldom there.
-struct UiaEventFunctions {
-    BOOL(WINAPI* ClientsAreListening)();
-    HRESULT(WINAPI* RaiseStructureChangedEvent)(IRawElementProviderSimple*, enum StructureChangeType, int*, int);
-    HRESULT(WINAPI* RaiseAutomationPropertyChangedEvent)(IRawElementProviderSimple*, PROPERTYID, VARIANT, VARIANT);
-};
-
-// Looked up once, on first use. A test sets entries to fakes, or to null to
-// play a system without them.
-UiaEventFunctions& UiaEvents();
-
-// What UI Automation's clients hear after a change of the model, where MSAA's
-// events have no counterpart for them: a new view or period invalidates the
-// calendar's children (EVENT_OBJECT_REORDER's part), and a grid of another
-// size tells its new row and column counts. Nothing while no client listens.
-void AnnounceCalendarChangeToUia(UiaElementOwner& owner, const CalendarModel& before,
-                                 const CalendarModel& after) noexcept;
+// What UI Automation's clients hear after a change of the model, beside
+// MSAA's events: the changed properties of the calendar's elements, told as
+// WinEvents whose ids are the properties' own, from the object of the client
+// area and the child the element extends. A grid of another size tells its
+// new row and column counts, a new view the current view, and a cell shown
+// before and after whose status reads otherwise (today moved on, a day of
+// the next month that is now of this one) its status. Nothing when nothing
+// moved; like every WinEvent, nearly nothing while nobody listens.
+void AnnounceCalendarChangeToUia(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept;

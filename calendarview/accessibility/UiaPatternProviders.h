@@ -6,11 +6,11 @@
 #include <uiautomationcore.h>
 
 // The parts of UI Automation the calendar serves that MinGW-w64's headers
-// lack: the pattern provider interfaces, the control types and the structure
-// event. Declared here once, as Microsoft's UIAutomationCore.idl,
-// UIAutomationClient.idl and UIAutomationCoreApi.h define them (identifiers,
-// values and method order); each sits behind the guard the headers' own
-// declaration would set, so a toolchain whose headers have them keeps its own.
+// lack: the pattern provider interfaces and the control types. Declared here
+// once, as Microsoft's UIAutomationCore.idl, UIAutomationClient.idl and
+// UIAutomationCoreApi.h define them (identifiers, values and method order);
+// each sits behind the guard the headers' own declaration would set, so a
+// toolchain whose headers have them keeps its own.
 
 // MinGW-w64's uiautomationcoreapi.h names a parameter "new" and compiles as C
 // only; what the calendar needs of it stands here.
@@ -19,19 +19,6 @@
 #define UIA_E_ELEMENTNOTAVAILABLE 0x80040201
 #define UiaAppendRuntimeId 3
 #define UiaRootObjectId -25
-#endif
-
-#ifndef UIA_StructureChangedEventId
-#define UIA_StructureChangedEventId (20002)
-
-enum StructureChangeType {
-    StructureChangeType_ChildAdded,
-    StructureChangeType_ChildRemoved,
-    StructureChangeType_ChildrenInvalidated,
-    StructureChangeType_ChildrenBulkAdded,
-    StructureChangeType_ChildrenBulkRemoved,
-    StructureChangeType_ChildrenReordered,
-};
 #endif
 
 #ifndef UIA_CalendarControlTypeId

@@ -57,6 +57,13 @@ void AnnounceCalendarChange(HWND window, const CalendarModel& before, const Cale
     Raise(EVENT_OBJECT_VALUECHANGE, window, CHILDID_SELF);
 }
 
+void AnnounceCalendarTakesInput(HWND window, const CalendarModel& model) noexcept
+{
+    Raise(EVENT_OBJECT_STATECHANGE, window, CHILDID_SELF);
+    if (const int cell = model.FocusedCell(); cell >= 0)
+        RaiseForCell(EVENT_OBJECT_STATECHANGE, window, model, cell);
+}
+
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept
 {
     if (const int cell = model.FocusedCell(); cell >= 0)

@@ -13,6 +13,12 @@
 // nothing moved.
 void AnnounceCalendarChange(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept;
 
+// The window the control sits in was disabled behind a box, or enabled again
+// once it closed: the control and its focused cell, each unavailable while
+// the box is open, say that their state changed. A reader that keeps states
+// reads the others when it comes to them.
+void AnnounceCalendarTakesInput(HWND window, const CalendarModel& model) noexcept;
+
 // When the control receives the keyboard focus, the focus goes on to its focused cell.
 void AnnounceCalendarFocus(HWND window, const CalendarModel& model) noexcept;
 

@@ -844,6 +844,44 @@ TEST_F(CalendarInAWindowTest, WhileTheWindowIsDisabledNothingActs)
     EXPECT_EQ(changes, std::vector<TDateTime>{D(2026, 10, 20)});
 }
 
+// A box disables the window, and enables it again as it closes: each time
+// the calendar and its focused cell, the one a reader stands on, tell that
+// their state changed, and read so, whether the calendar has the keyboard
+// focus or not. Behind the box the calendar itself takes no focus either.
+TEST_F(CalendarInAWindowTest, ABoxOpeningAndClosingIsToldAndNothingTakesTheFocusBehindIt)
+{
+    SendMessageW(calendar.Handle(), WM_KEYDOWN, VK_DOWN, 1); // the focus a week on, the selection stays
+    ASSERT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 21)));
+    const LONG focused = ChildOfDay(D(2026, 10, 21));
+    const Heard told{{EVENT_OBJECT_STATECHANGE, CHILDID_SELF}, {EVENT_OBJECT_STATECHANGE, focused}};
+    HeardEvents events(calendar.Handle());
+    for (const bool keyboardFocus : {true, false}) {
+        SCOPED_TRACE(keyboardFocus ? "the calendar has the keyboard focus" : "nothing has it");
+        SetFocus(keyboardFocus ? calendar.Handle() : nullptr);
+        ASSERT_EQ(GetFocus() == calendar.Handle(), keyboardFocus);
+        events.Take();
+
+        EnableWindow(form.Handle(), FALSE);
+        EXPECT_EQ(events.Take(), told) << "opened";
+        EXPECT_NE(State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
+        EXPECT_EQ(State(focused), STATE_SYSTEM_UNAVAILABLE);
+        for (const LONG part : {LONG{CHILDID_SELF}, focused})
+            EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(part)), DISP_E_MEMBERNOTFOUND) << part;
+        EXPECT_EQ(GetFocus() == calendar.Handle(), keyboardFocus);
+
+        EnableWindow(form.Handle(), TRUE);
+        EXPECT_EQ(events.Take(), told) << "closed";
+        EXPECT_EQ(State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
+        EXPECT_EQ(State(focused), STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | (keyboardFocus ? STATE_SYSTEM_FOCUSED : 0));
+    }
+    // With the box gone, "move the focus here" on the calendar itself gives it the keyboard focus.
+    ASSERT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(CHILDID_SELF)), S_OK);
+    EXPECT_EQ(GetFocus(), calendar.Handle());
+    EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 21)));
+    RunQueuedMessages();
+    EXPECT_TRUE(changes.empty());
+}
+
 namespace {
 
 // Runs the thread's message loop when destroyed, as leaving COM's apartment

@@ -1,6 +1,6 @@
 #include "calendarview/CalendarView.h"
 
-#include "calendarview/accessibility/UiaEvents.h"
+#include "calendar/CalendarGrid.h"
 #include "calendarview/accessibility/UiaPatternProviders.h"
 #include "calendarview/CalendarTextIds.h"
 #include "calendarview/CalendarTexts.h"
@@ -18,6 +18,7 @@
 #include <oleacc.h>
 #include <servprov.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -899,112 +900,192 @@ TEST_F(CalendarElementTest, WeekdayHeadersAreChildrenOfTheMonthView)
 
 namespace {
 
-// What UI Automation's clients would hear: fakes stand in for the system's
-// functions while the recorder lives.
-class HeardByUia {
-public:
-    struct Raised {
-        LONG Element;
-        int What; // the structure change, or the property
-        std::vector<int> RuntimeId;
-        LONG Before, After;
+using Heard = std::vector<std::pair<DWORD, LONG>>;
 
-        friend bool operator==(const Raised&, const Raised&) = default;
+// UI Automation's property changes as a listener hears them: WinEvents in
+// the range reserved to reflect them, the property's id as the event's.
+HeardEvents UiaPropertyEvents(HWND window) { return HeardEvents(window, EVENT_UIA_PROPID_START, EVENT_UIA_PROPID_END); }
+
+constexpr auto RowCount = static_cast<DWORD>(UIA_GridRowCountPropertyId);
+constexpr auto ColumnCount = static_cast<DWORD>(UIA_GridColumnCountPropertyId);
+constexpr auto CurrentView = static_cast<DWORD>(UIA_MultipleViewCurrentViewPropertyId);
+constexpr auto Status = static_cast<DWORD>(UIA_ItemStatusPropertyId);
+
+// The cells' descriptions by child id, which a cell's status repeats.
+std::vector<std::pair<LONG, std::wstring>> CellDescriptions(const UiaClient& client)
+{
+    const std::vector<LONG> children = client.Children();
+    std::vector<std::pair<LONG, std::wstring>> cells;
+    for (const LONG child : children)
+        if (client.Msaa(&IAccessible::get_accRole, child) == ROLE_SYSTEM_CELL)
+            cells.emplace_back(child, client.Description(child));
+    return cells;
+}
+
+// The status events a change owes: one for each cell shown before and after
+// (it keeps its id) whose description reads otherwise now, in reading order.
+Heard StatusChanges(const std::vector<std::pair<LONG, std::wstring>>& before,
+                    const std::vector<std::pair<LONG, std::wstring>>& after)
+{
+    Heard owed;
+    for (const auto& [child, description] : after)
+        if (const auto was = std::ranges::find(before, child, &std::pair<LONG, std::wstring>::first);
+            was != before.end() && was->second != description)
+            owed.emplace_back(Status, child);
+    return owed;
+}
+
+int CurrentViewOf(const Element& calendar)
+{
+    int view = -1;
+    EXPECT_EQ(PatternOf<IMultipleViewProvider>(calendar, UIA_MultipleViewPatternId)->get_CurrentView(&view), S_OK);
+    return view;
+}
+
+}
+
+// Each change of the model tells the properties it changed, as WinEvents of
+// the calendar's client object: a grid of another size its row and column
+// counts, a new view the current view, and every cell that stays shown with
+// another status its status. A grid of the same size tells no count, a move
+// within the period nothing; what was told reads so at once.
+TEST_F(CalendarElementTest, EachChangeTellsTheUiaPropertiesItChanged)
+{
+    HeardEvents heard = UiaPropertyEvents(calendar->Handle());
+    ASSERT_TRUE(heard.Hooked());
+    const auto key = [&](WPARAM key) { SendMessageW(calendar->Handle(), WM_KEYDOWN, key, 1); };
+    const auto zoomIn = [&] { ASSERT_EQ(client.DefaultAction(client.ChildAtCell(5)), S_OK); };
+    const Element root = client.Root();
+    const Com<IMultipleViewProvider> views = PatternOf<IMultipleViewProvider>(root, UIA_MultipleViewPatternId);
+
+    struct Step {
+        const char* What;
+        std::function<void()> Act;
+        Heard Calendar; // what the calendar itself tells, before its cells
+        bool CellsChangeStatus;
+        CalendarMode View;
     };
+    const Heard resized{{RowCount, CHILDID_SELF}, {ColumnCount, CHILDID_SELF}, {CurrentView, CHILDID_SELF}};
+    const Heard sameSize{{CurrentView, CHILDID_SELF}};
+    const Step steps[] = {
+        {"the next month, whose first days the last one showed", [&] { key(VK_NEXT); }, {}, true, CalendarMode::Month},
+        {"the focus within the month", [&] { key(VK_RIGHT); }, {}, false, CalendarMode::Month},
+        {"the year view", [&] { client.ZoomOut(); }, resized, false, CalendarMode::Year},
+        {"the next year", [&] { key(VK_NEXT); }, {}, false, CalendarMode::Year},
+        {"the decade view, as large as the year's", [&] { client.ZoomOut(); }, sameSize, false, CalendarMode::Decade},
+        {"the next decade, whose first years the last one showed", [&] { key(VK_NEXT); }, {}, true, CalendarMode::Decade},
+        {"a year of the decade", zoomIn, sameSize, false, CalendarMode::Year},
+        {"a month of the year", zoomIn, resized, false, CalendarMode::Month},
+        {"the decade view chosen by MultipleView", [&] { ASSERT_EQ(views->SetCurrentView(2), S_OK); }, resized, false,
+         CalendarMode::Decade},
+        {"the same view chosen again", [&] { ASSERT_EQ(views->SetCurrentView(2), S_OK); }, {}, false, CalendarMode::Decade},
+    };
+    heard.Take();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.What);
+        const auto before = CellDescriptions(client);
+        step.Act();
+        ASSERT_EQ(client.Mode(), step.View);
+        const auto after = CellDescriptions(client);
+        Heard expected = step.Calendar;
+        const Heard statuses = StatusChanges(before, after);
+        EXPECT_EQ(!statuses.empty(), step.CellsChangeStatus);
+        expected.insert(expected.end(), statuses.begin(), statuses.end());
+        EXPECT_EQ(heard.Take(), expected);
 
-    HeardByUia() : FSaved(UiaEvents())
-    {
-        Current = this;
-        UiaEvents() = {&Listening, &Structure, &Property};
+        const Com<IGridProvider> grid = PatternOf<IGridProvider>(root, UIA_GridPatternId);
+        const CalendarGrid shape = GridOf(step.View);
+        int rows = 0, columns = 0;
+        EXPECT_EQ(grid->get_RowCount(&rows), S_OK);
+        EXPECT_EQ(grid->get_ColumnCount(&columns), S_OK);
+        EXPECT_EQ(rows, shape.Rows);
+        EXPECT_EQ(columns, shape.Columns);
+        EXPECT_EQ(CurrentViewOf(root), static_cast<int>(step.View));
+        for (const auto& [event, child] : statuses)
+            EXPECT_EQ(ItemStatus(client.ElementOf(child)), std::ranges::find(after, child, &std::pair<LONG, std::wstring>::first)->second)
+                << child;
     }
-    ~HeardByUia()
-    {
-        UiaEvents() = FSaved;
-        Current = nullptr;
-    }
-    HeardByUia(const HeardByUia&) = delete;
-    HeardByUia& operator=(const HeardByUia&) = delete;
+}
 
-    std::vector<Raised> Take() { return std::exchange(FRaised, {}); }
-    bool ClientsListen = true;
+namespace {
 
-private:
-    static BOOL WINAPI Listening() { return Current->ClientsListen; }
-    static HRESULT WINAPI Structure(IRawElementProviderSimple* provider, enum StructureChangeType type, int* id, int length)
+// The calendar on a clock the test sets, with 6 October 2026 selected.
+class CalendarElementOnAClockTest : public testing::Test {
+protected:
+    CalendarElementOnAClockTest() { calendar.SetDate(D(2026, 10, 6)); }
+
+    // The clock is set anew, as WM_TIMECHANGE tells the control.
+    void SetClock(TDateTime to)
     {
-        // A runtime id given with a length of none still counts as one.
-        std::vector<int> given = id ? std::vector<int>(id, id + length) : std::vector<int>{};
-        if (id && length == 0)
-            given.push_back(0);
-        Current->FRaised.push_back({ChildOf(Held(provider)), type, std::move(given), 0, 0});
-        return S_OK;
+        now = to;
+        SendMessageW(calendar.Handle(), WM_TIMECHANGE, 0, 0);
     }
-    static HRESULT WINAPI Property(IRawElementProviderSimple* provider, PROPERTYID property, VARIANT before, VARIANT after)
+    LONG ChildOfDay(TDateTime day)
     {
-        Current->FRaised.push_back({ChildOf(Held(provider)), property, {}, before.lVal, after.lVal});
-        return S_OK;
-    }
-    static Element Held(IRawElementProviderSimple* provider)
-    {
-        provider->AddRef();
-        return Element(provider);
+        const LRESULT point = SendMessageW(calendar.Handle(), CVM_GETDAYPOINT, static_cast<WPARAM>(static_cast<INT_PTR>(day)), 0);
+        EXPECT_NE(point, -1) << "not shown";
+        POINT screen{static_cast<short>(LOWORD(point)), static_cast<short>(HIWORD(point))};
+        ClientToScreen(calendar.Handle(), &screen);
+        VARIANT hit;
+        EXPECT_EQ(client.Accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
+        return hit.vt == VT_I4 ? hit.lVal : -1;
     }
 
-    static inline HeardByUia* Current = nullptr;
-    UiaEventFunctions FSaved;
-    std::vector<Raised> FRaised;
+    TDateTime now = D(2026, 10, 6) + 0.5;
+    ProbedCalendarView calendar{HWND_MESSAGE, 100, RECT{8, 8, 354, 377}, PickerDesign::CalendarFonts,
+                                [this] { return now; }};
+    UiaClient client{calendar.Handle()};
 };
 
-using Raised = HeardByUia::Raised;
-
 }
 
-// The functions are the system's, from its own folder.
-TEST(CalendarUiaEvents, TheSystemsFunctionsComeFromItsFolder)
+// Today moving on, at midnight or with a clock set anew, changes the status
+// of the cell it leaves and of the cell it reaches, where the grid shows
+// them; the view, the counts and the other cells stay, and tell nothing. No
+// month or year is today, so the other views tell nothing.
+TEST_F(CalendarElementOnAClockTest, TodayMovingOnTellsTheStatusOfItsCells)
 {
-    const UiaEventFunctions& uia = UiaEvents();
-    ASSERT_NE(uia.RaiseStructureChangedEvent, nullptr);
-    ASSERT_NE(uia.RaiseAutomationPropertyChangedEvent, nullptr);
-    ASSERT_NE(uia.ClientsAreListening, nullptr);
-    wchar_t system[MAX_PATH]{}, loaded[MAX_PATH]{};
-    ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
-    ASSERT_GT(GetModuleFileNameW(GetModuleHandleW(L"uiautomationcore.dll"), loaded, MAX_PATH), 0u);
-    EXPECT_EQ(CompareStringOrdinal(loaded, static_cast<int>(wcslen(system)), system, -1, TRUE), CSTR_EQUAL)
-        << "loaded from " << std::string(loaded, loaded + wcslen(loaded));
-}
+    HeardEvents heard = UiaPropertyEvents(calendar.Handle());
+    ASSERT_TRUE(heard.Hooked());
+    struct Row {
+        const char* What;
+        TDateTime From, To;
+        std::vector<std::pair<TDateTime, bool>> Cells; // told, and whether each is today then
+    };
+    const Row rows[] = {
+        {"midnight", D(2026, 10, 6) + 0.9, D(2026, 10, 7) + 0.001, {{D(2026, 10, 6), false}, {D(2026, 10, 7), true}}},
+        {"onto a day of the next month", D(2026, 10, 31) + 0.9, D(2026, 11, 1) + 0.001,
+         {{D(2026, 10, 31), false}, {D(2026, 11, 1), true}}},
+        {"from a day not shown", D(2026, 9, 1) + 0.5, D(2026, 10, 20) + 0.5, {{D(2026, 10, 20), true}}},
+        {"to a day not shown", D(2026, 10, 20) + 0.5, D(2026, 12, 24) + 0.5, {{D(2026, 10, 20), false}}},
+        {"back a day", D(2026, 11, 1) + 0.5, D(2026, 10, 31) + 0.5, {{D(2026, 10, 31), true}, {D(2026, 11, 1), false}}},
+        {"a clock set within the same day", D(2026, 10, 8) + 0.2, D(2026, 10, 8) + 0.7, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.What);
+        SetClock(row.From);
+        heard.Take();
+        SetClock(row.To);
+        Heard expected;
+        for (const auto& [day, isToday] : row.Cells) {
+            const LONG child = ChildOfDay(day);
+            expected.emplace_back(Status, child);
+            const std::wstring status = ItemStatus(client.ElementOf(child));
+            EXPECT_EQ(status, client.Description(child));
+            EXPECT_EQ(status.find(UiText(IDS_CALENDAR_TODAY)) != std::wstring::npos, isToday) << child;
+        }
+        EXPECT_EQ(heard.Take(), expected) << "in reading order";
+        EXPECT_EQ(SendMessageW(calendar.Handle(), CVM_GETPERIODSTART, 0, 0), static_cast<LRESULT>(D(2026, 10, 1)));
+    }
 
-// A new view or period invalidates the calendar's children; a grid of another
-// size says so too. Nothing before a client reached the elements, nothing
-// while none listens, nothing for a move within the view.
-TEST_F(CalendarElementTest, ANewViewOrPeriodIsToldToUiaClients)
-{
-    HeardByUia heard;
-    const auto key = [&](WPARAM key) { SendMessageW(calendar->Handle(), WM_KEYDOWN, key, 1); };
-    key(VK_NEXT);
-    EXPECT_EQ(heard.Take(), std::vector<Raised>{}) << "no client has asked for the elements yet";
-
-    const Element root = client.Root();
-    // No runtime id: the system takes one only with a removed child.
-    const Raised invalidated{CHILDID_SELF, StructureChangeType_ChildrenInvalidated, {}, 0, 0};
-    key(VK_NEXT);
-    EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "a new month";
-    key(VK_RIGHT);
-    EXPECT_EQ(heard.Take(), std::vector<Raised>{}) << "the focus moved within the month";
-
-    client.ZoomOut();
-    EXPECT_EQ(heard.Take(), (std::vector<Raised>{invalidated, {CHILDID_SELF, UIA_GridRowCountPropertyId, {}, 6, 3},
-                                                 {CHILDID_SELF, UIA_GridColumnCountPropertyId, {}, 7, 4}}));
-    client.ZoomOut();
-    EXPECT_EQ(heard.Take(), std::vector<Raised>{invalidated}) << "the decade's grid is as large as the year's";
-    for (int zoom = 0; zoom < 2; ++zoom)
-        ASSERT_EQ(client.DefaultAction(ChildOf(client.Item(1, 1))), S_OK);
-    ASSERT_EQ(client.Mode(), CalendarMode::Month);
-    const std::vector<Raised> back = heard.Take();
-    ASSERT_EQ(back.size(), 4u);
-    EXPECT_EQ(back[2], (Raised{CHILDID_SELF, UIA_GridRowCountPropertyId, {}, 3, 6}));
-    EXPECT_EQ(back[3], (Raised{CHILDID_SELF, UIA_GridColumnCountPropertyId, {}, 4, 7}));
-
-    heard.ClientsListen = false;
-    key(VK_NEXT);
-    EXPECT_EQ(heard.Take(), std::vector<Raised>{});
+    for (const CalendarMode view : {CalendarMode::Year, CalendarMode::Decade}) {
+        SCOPED_TRACE(static_cast<int>(view));
+        client.ZoomOut();
+        ASSERT_EQ(client.Mode(), view);
+        SetClock(D(2026, 10, 6) + 0.9);
+        heard.Take();
+        SetClock(D(2026, 10, 7) + 0.001);
+        SetClock(D(2027, 1, 1) + 0.001);
+        EXPECT_EQ(heard.Take(), Heard{});
+    }
 }
