@@ -370,6 +370,46 @@ TEST_F(ScreenReaderActions, NothingActsBehindTheFailureBox)
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
 }
 
+// The failure box disables the window as it opens and enables it as it
+// closes: each time the calendar and its focused day, the one a reader
+// stands on, tell that their state changed, and read so.
+TEST_F(ScreenReaderActions, TheBoxIsToldAsItOpensAndAsItCloses)
+{
+    std::filesystem::create_directory(Run().PickedFile());
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    ScreenReader reader(Window().Calendar(), EVENT_OBJECT_STATECHANGE);
+    ASSERT_EQ(reader.Result(), S_OK);
+    ASSERT_TRUE(reader.Hooked());
+    const LONG today = reader.FocusedChild();
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    const auto told = [&] {
+        std::vector<LONG> changed;
+        for (const auto& [event, child] : reader.Events())
+            if (event == EVENT_OBJECT_STATECHANGE)
+                changed.push_back(child);
+        return changed;
+    };
+    const std::vector<LONG> calendarAndToday{CHILDID_SELF, today};
+    reader.Forget();
+    ASSERT_EQ(reader->accDoDefaultAction(Child(today)), S_OK);
+    HWND box = nullptr;
+    ASSERT_NO_FATAL_FAILURE(Boxes().WaitForOne(box));
+    EXPECT_TRUE(reader.WaitFor([&] { return told().size() >= 2; }));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_EQ(told(), calendarAndToday) << "opened";
+    EXPECT_NE(reader.State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_NE(reader.State(today) & STATE_SYSTEM_UNAVAILABLE, 0);
+
+    reader.Forget();
+    ASSERT_NO_FATAL_FAILURE(Boxes().PressOk(box));
+    EXPECT_TRUE(reader.WaitFor([&] { return told().size() >= 2; }));
+    ASSERT_NO_FATAL_FAILURE(Window().Settle());
+    EXPECT_EQ(told(), calendarAndToday) << "closed";
+    EXPECT_EQ(reader.State(CHILDID_SELF) & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_EQ(reader.State(today) & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_TRUE(Run().IsRunning());
+}
+
 // A click on another day whose pick cannot be written still moves the
 // selection: the calendar's value reads the new day, and a screen reader is
 // told so while the failure box is open.

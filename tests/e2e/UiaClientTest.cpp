@@ -2,12 +2,16 @@
 #include "tests/e2e/PickerFixture.h"
 #include "tests/e2e/RegistryOverride.h"
 #include "tests/support/AbsentUiaPatterns.h"
+#include "tests/e2e/Waiting.h"
 #include "tests/support/ComClient.h"
+#include "tests/support/HeardEvents.h"
 
 #include <oleacc.h>
 #include <servprov.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,4 +142,33 @@ TEST_F(UiaClient, ReadsTheCalendarAndPicksByTheDefaultActionFromAnotherProcess)
     ASSERT_EQ(client.Accessible->accDoDefaultAction(Child(focus.lVal)), S_OK);
     EXPECT_EQ(Run().ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
+}
+
+// A listener in another process hears the calendar's UI Automation property
+// changes as WinEvents of the calendar's client object, the properties' ids
+// as the events': clicked into the year view, the grid's new row and column
+// counts and the new view; into the decade view, as large, the view alone.
+TEST_F(UiaClient, AListenerInAnotherProcessHearsTheGridsNewSizeAndTheNewView)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    HeardEvents heard(Window().Calendar(), EVENT_UIA_PROPID_START, EVENT_UIA_PROPID_END);
+    ASSERT_TRUE(heard.Hooked());
+    using Heard = std::vector<std::pair<DWORD, LONG>>;
+    const std::pair<DWORD, LONG> rows{UIA_GridRowCountPropertyId, CHILDID_SELF};
+    const std::pair<DWORD, LONG> columns{UIA_GridColumnCountPropertyId, CHILDID_SELF};
+    const std::pair<DWORD, LONG> view{UIA_MultipleViewCurrentViewPropertyId, CHILDID_SELF};
+    struct Step {
+        CalendarViewMode View;
+        Heard Told;
+    };
+    for (const Step& step : {Step{CalendarYearView, {rows, columns, view}}, Step{CalendarDecadeView, {view}}}) {
+        SCOPED_TRACE(static_cast<int>(step.View));
+        ASSERT_NO_FATAL_FAILURE(Window().Settle());
+        heard.Take();
+        ASSERT_NO_FATAL_FAILURE(Input().ClickCalendarPart(CalendarHitPart::Title));
+        ASSERT_TRUE(WaitUntil([&] { return Window().AskCalendar(CVM_GETVIEWMODE) == step.View; }));
+        EXPECT_TRUE(WaitUntil([&] { return heard.Heard().size() >= step.Told.size(); }));
+        ASSERT_NO_FATAL_FAILURE(Window().Settle());
+        EXPECT_EQ(heard.Take(), step.Told);
+    }
 }
