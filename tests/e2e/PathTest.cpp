@@ -19,17 +19,17 @@ std::filesystem::path SubdirectoryReachingMaxPath(const std::filesystem::path& p
 
 }
 
-struct Place {
+struct ExePlace {
     const char* Name;
     std::filesystem::path Subdirectory;
 };
 
-void PrintTo(const Place& place, std::ostream* out)
+void PrintTo(const ExePlace& place, std::ostream* out)
 {
     *out << place.Name;
 }
 
-class PickerPlace : public PickerFixture, public testing::WithParamInterface<Place> {
+class PickerPlace : public PickerFixture, public testing::WithParamInterface<ExePlace> {
 protected:
     PickerPlace()
     {
@@ -60,6 +60,7 @@ TEST_P(PickerPlace, PickWritesBothFilesBesideTheExeAndNowhereElse)
 }
 
 INSTANTIATE_TEST_SUITE_P(, PickerPlace,
-                         testing::Values(Place{"SpacesJapaneseAndOutsideTheBmp", L"Morvella \u65e5\u4ed8 \U0001D11E"},
-                                         Place{"PickedFilePastMaxPath", {}}),
+                         testing::Values(
+                             ExePlace{"SpacesJapaneseAndOutsideTheBmp", L"Morvella \u65e5\u4ed8 \U0001D11E"},
+                             ExePlace{"PickedFilePastMaxPath", {}}),
                          [](const auto& info) { return std::string(info.param.Name); });

@@ -18,7 +18,6 @@ static std::ostream& operator<<(std::ostream& out, const CalendarPartState& s)
 namespace {
 
 constexpr CalendarHit Calendar{};
-constexpr CalendarHit Cell(int cell) { return {CalendarHitPart::Cell, cell}; }
 
 CalendarModel Showing(TDateTime selected, CalendarMode mode = CalendarMode::Month, TDateTime today = D(2026, 10, 14))
 {

@@ -25,10 +25,6 @@ static std::ostream& operator<<(std::ostream& out, CalendarDirection direction)
 namespace {
 
 constexpr CalendarHit None{};
-constexpr CalendarHit Previous{CalendarHitPart::Previous};
-constexpr CalendarHit Title{CalendarHitPart::Title};
-constexpr CalendarHit Next{CalendarHitPart::Next};
-constexpr CalendarHit Cell(int cell) { return {CalendarHitPart::Cell, cell}; }
 constexpr CalendarHit Weekday(int column) { return {CalendarHitPart::Weekday, column}; }
 
 using Go = CalendarDirection;

@@ -13,9 +13,6 @@ namespace {
 
 CalendarHit CellOf(const CalendarModel& model, TDateTime day) { return {CalendarHitPart::Cell, model.DayCell(day)}; }
 
-constexpr CalendarHit Previous{CalendarHitPart::Previous};
-constexpr CalendarHit Next{CalendarHitPart::Next};
-constexpr CalendarHit Title{CalendarHitPart::Title};
 constexpr CalendarHit Outside{};
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalendarHit.h"
 #include "calendar/CalendarModel.h"
 
 #include <string>
@@ -17,6 +18,12 @@ inline std::string Text(TDateTime day)
     const DecodedDate d = DecodeDate(day);
     return std::to_string(d.Year) + "-" + std::to_string(d.Month) + "-" + std::to_string(d.Day);
 }
+
+// The parts a pointer or a screen reader reaches.
+constexpr CalendarHit Previous{CalendarHitPart::Previous};
+constexpr CalendarHit Title{CalendarHitPart::Title};
+constexpr CalendarHit Next{CalendarHitPart::Next};
+constexpr CalendarHit Cell(int cell) { return {CalendarHitPart::Cell, cell}; }
 
 inline CalendarModel ShowingMode(TDateTime focused, CalendarMode mode)
 {

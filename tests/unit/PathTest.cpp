@@ -5,13 +5,13 @@
 #include <filesystem>
 
 namespace {
-constexpr bool OnWindows = std::filesystem::path::preferred_separator == '\\';
-const std::string Sep = OnWindows ? "\\" : "/";
+constexpr bool WindowsPaths = std::filesystem::path::preferred_separator == '\\';
+const std::string Sep = WindowsPaths ? "\\" : "/";
 }
 
 TEST(Path, GetDirectoryName)
 {
-    const std::string root = OnWindows ? "C:\\" : "/";
+    const std::string root = WindowsPaths ? "C:\\" : "/";
     EXPECT_EQ(TPath::GetDirectoryName(root + "tools" + Sep + "Morvella.exe"), root + "tools");
     EXPECT_EQ(TPath::GetDirectoryName(root + "tools" + Sep + Sep + "Morvella.exe"), root + "tools");
     EXPECT_EQ(TPath::GetDirectoryName(root + "Morvella.exe"), root);
@@ -23,7 +23,7 @@ TEST(Path, GetDirectoryName)
 
 TEST(Path, WindowsRootsStay)
 {
-    if (!OnWindows)
+    if (!WindowsPaths)
         GTEST_SKIP() << "drive letters, shares and the \\\\?\\ prefix are Windows spellings";
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"C:\\tools\\Morvella.exe", "C:\\tools"},

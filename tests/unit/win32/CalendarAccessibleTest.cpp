@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarPartIds.h"
 #include "calendarview/accessibility/WinEvents.h"
+#include "tests/unit/CalendarTestDays.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "calendarview/CalendarTextIds.h"
 #include "calendarview/CalendarTexts.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+using calendar_test::D;
 
 // The system's own long date, the oracle for the names of days it can format.
 std::wstring SystemDate(TDateTime day, DWORD flags)

@@ -20,30 +20,31 @@
 
 namespace {
 
-constexpr std::array<int, 7> Elements{COLOR_WINDOW,   COLOR_WINDOWTEXT, COLOR_HIGHLIGHT,    COLOR_HIGHLIGHTTEXT,
-                                      COLOR_GRAYTEXT, COLOR_BTNFACE,    COLOR_HOTLIGHT};
+constexpr std::array<int, 7> DisplayElements{COLOR_WINDOW,   COLOR_WINDOWTEXT, COLOR_HIGHLIGHT,    COLOR_HIGHLIGHTTEXT,
+                                             COLOR_GRAYTEXT, COLOR_BTNFACE,    COLOR_HOTLIGHT};
 
 // Sets the system's colours as a high-contrast theme would, and puts the
 // old ones back: the change outlives the process otherwise.
 class SystemColours {
 public:
-    explicit SystemColours(const std::array<COLORREF, Elements.size()>& colours)
+    explicit SystemColours(const std::array<COLORREF, DisplayElements.size()>& colours)
     {
-        for (std::size_t i = 0; i < Elements.size(); ++i)
-            FOld[i] = GetSysColor(Elements[i]);
-        FChanged = SetSysColors(static_cast<int>(Elements.size()), Elements.data(), colours.data()) != FALSE;
+        for (std::size_t i = 0; i < DisplayElements.size(); ++i)
+            FOld[i] = GetSysColor(DisplayElements[i]);
+        FChanged =
+            SetSysColors(static_cast<int>(DisplayElements.size()), DisplayElements.data(), colours.data()) != FALSE;
     }
     SystemColours(const SystemColours&) = delete;
     SystemColours& operator=(const SystemColours&) = delete;
     ~SystemColours()
     {
         if (FChanged)
-            SetSysColors(static_cast<int>(Elements.size()), Elements.data(), FOld.data());
+            SetSysColors(static_cast<int>(DisplayElements.size()), DisplayElements.data(), FOld.data());
     }
     bool Changed() const noexcept { return FChanged; }
 
 private:
-    std::array<COLORREF, Elements.size()> FOld{};
+    std::array<COLORREF, DisplayElements.size()> FOld{};
     bool FChanged = false;
 };
 
@@ -271,7 +272,7 @@ TEST(CalendarColours, APartOutOfReachIsStruckThroughAndOneInReachIsNot)
 {
     struct Theme {
         const char* name;
-        std::optional<std::array<COLORREF, Elements.size()>> colours;
+        std::optional<std::array<COLORREF, DisplayElements.size()>> colours;
     };
     const Theme themes[] = {
         {"the system's own", std::nullopt},

@@ -8,6 +8,7 @@
 #include "tests/support/ComClient.h"
 #include "tests/support/HeardEvents.h"
 #include "tests/support/MessageQueue.h"
+#include "tests/unit/CalendarTestDays.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+using calendar_test::D;
 
 constexpr HRESULT NotAvailable = static_cast<HRESULT>(UIA_E_ELEMENTNOTAVAILABLE);
 constexpr HRESULT NotEnabled = static_cast<HRESULT>(UIA_E_ELEMENTNOTENABLED);

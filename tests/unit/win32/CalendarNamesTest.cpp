@@ -1,6 +1,7 @@
 #include "calendarview/CalendarNames.h"
 #include "calendarview/CalendarTextIds.h"
 #include "calendarview/CalendarTexts.h"
+#include "tests/unit/CalendarTestDays.h"
 #include "tests/unit/win32/TextLanguages.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+using calendar_test::D;
 
 std::wstring SystemLongDate(const wchar_t* locale, int year, unsigned month, unsigned day)
 {

@@ -1,5 +1,6 @@
 #include "calendarview/CalendarView.h"
 
+#include "tests/unit/CalendarTestDays.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "ui/PickerDesign.h"
 
@@ -11,9 +12,8 @@
 
 namespace {
 
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+using calendar_test::D;
 
-LRESULT Day(TDateTime day) { return static_cast<LRESULT>(day); }
 
 // Before midnight by a number of milliseconds.
 TDateTime Before(TDateTime midnight, int milliseconds) { return midnight - milliseconds / MillisecondsPerDay; }

@@ -1,6 +1,7 @@
 #include "calendarview/CalendarView.h"
 
 #include "tests/support/MessageQueue.h"
+#include "tests/unit/CalendarTestDays.h"
 #include "tests/unit/win32/ProbedCalendarView.h"
 #include "toolkit/Form.h"
 #include "toolkit/GdiObjects.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-TDateTime D(int y, unsigned m, unsigned d) { return EncodeDate(y, m, d); }
+using calendar_test::D;
 
 // A message-only parent needs no display, so the control runs headless too.
 class CalendarViewTest : public testing::Test {
@@ -65,16 +66,15 @@ protected:
     std::vector<LRESULT> changes;
 };
 
-constexpr LRESULT None = -700000;
+constexpr LRESULT NoneSelected = -700000;
 
-LRESULT Day(TDateTime day) { return static_cast<LRESULT>(day); }
 
 }
 
 TEST_F(CalendarViewTest, StartsWithNoSelectionInTheMonthView)
 {
     EXPECT_EQ(calendar.GetDate(), NoDate);
-    EXPECT_EQ(Send(CVM_GETSELECTED), None);
+    EXPECT_EQ(Send(CVM_GETSELECTED), NoneSelected);
     EXPECT_EQ(Send(CVM_GETVIEWMODE), CalendarMonthView);
     EXPECT_EQ(Send(CVM_GETFOCUSEDDAY), Day(Date()));
     EXPECT_EQ(GetDlgCtrlID(calendar.Handle()), 100);
@@ -102,7 +102,7 @@ TEST_F(CalendarViewTest, SetDateAndAddSelectedDateRaiseOnlyOnChange)
 
     // A day before 1900 is never selected: the selection goes, the view stays.
     calendar.SetDate(D(1850, 7, 4));
-    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 6)), Day(D(1950, 7, 4)), None}));
+    EXPECT_EQ(changes, (std::vector<LRESULT>{Day(D(2026, 10, 6)), Day(D(1950, 7, 4)), NoneSelected}));
     EXPECT_EQ(calendar.GetDate(), NoDate);
     EXPECT_EQ(Send(CVM_GETPERIODSTART), Day(D(1950, 7, 1)));
 }

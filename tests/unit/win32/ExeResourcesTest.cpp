@@ -18,11 +18,11 @@ namespace {
 const std::wstring Exe = BuiltFile(MORVELLA_EXE);
 
 // An element of the manifest with its namespace resolved.
-struct Element {
+struct ManifestElement {
     std::string Namespace;
     std::string Name;
     std::map<std::string, std::string> Attributes;
-    std::vector<Element> Children;
+    std::vector<ManifestElement> Children;
 };
 
 // Just enough XML for a manifest: declarations, comments, elements,
@@ -31,10 +31,10 @@ class ManifestReader {
 public:
     explicit ManifestReader(std::string_view text) : FText(text) {}
 
-    std::optional<Element> Root()
+    std::optional<ManifestElement> Root()
     {
         SkipMisc();
-        std::optional<Element> root = Read({});
+        std::optional<ManifestElement> root = Read({});
         SkipMisc();
         if (FAt != FText.size())
             return std::nullopt;
@@ -77,7 +77,7 @@ private:
             ++FAt;
     }
 
-    std::optional<Element> Read(Scope scope)
+    std::optional<ManifestElement> Read(Scope scope)
     {
         if (FAt >= FText.size() || FText[FAt] != '<')
             return std::nullopt;
@@ -103,7 +103,7 @@ private:
             attributes[name] = std::string(FText.substr(FAt + 1, end - FAt - 1));
             FAt = end + 1;
         }
-        Element element;
+        ManifestElement element;
         for (const auto& [name, value] : attributes) {
             if (name == "xmlns")
                 scope[""] = value;
@@ -136,7 +136,7 @@ private:
                 ++FAt;
                 return element;
             }
-            std::optional<Element> child = Read(scope);
+            std::optional<ManifestElement> child = Read(scope);
             if (!child)
                 return std::nullopt;
             element.Children.push_back(std::move(*child));
@@ -196,9 +196,9 @@ constexpr Placement Schema[] = {
     {"windowsSettings", "dpiAwareness", "http://schemas.microsoft.com/SMI/2016/WindowsSettings"},
 };
 
-void ExpectPlacedAsTheSchemaSays(const Element& parent)
+void ExpectPlacedAsTheSchemaSays(const ManifestElement& parent)
 {
-    for (const Element& child : parent.Children) {
+    for (const ManifestElement& child : parent.Children) {
         bool placed = false;
         for (const Placement& place : Schema)
             placed = placed || (place.Parent == parent.Name && place.Name == child.Name && place.Namespace == child.Namespace);
@@ -214,7 +214,7 @@ TEST(ExeManifest, NamesTheProgramFirstInTheSchemasOrderAndNamespaces)
 {
     const std::string text = ManifestOf(Exe);
     ASSERT_FALSE(text.empty()) << "no manifest resource 1 in " << MORVELLA_EXE;
-    std::optional<Element> root = ManifestReader(text).Root();
+    std::optional<ManifestElement> root = ManifestReader(text).Root();
     ASSERT_TRUE(root) << "the manifest is no well-formed XML:\n" << text;
     EXPECT_EQ(root->Name, "assembly");
     EXPECT_EQ(root->Namespace, Asm1);
@@ -224,11 +224,11 @@ TEST(ExeManifest, NamesTheProgramFirstInTheSchemasOrderAndNamespaces)
     ASSERT_FALSE(root->Children.empty());
     const size_t first = root->Children.front().Name == "noInherit" ? 1 : 0;
     ASSERT_LT(first, root->Children.size());
-    const Element& identity = root->Children[first];
+    const ManifestElement& identity = root->Children[first];
     EXPECT_EQ(identity.Name, "assemblyIdentity") << "the schema wants the identity first";
     EXPECT_EQ(identity.Namespace, Asm1);
     size_t identities = 0;
-    for (const Element& child : root->Children)
+    for (const ManifestElement& child : root->Children)
         identities += child.Name == "assemblyIdentity";
     EXPECT_EQ(identities, 1u);
     const std::map<std::string, std::string> named = {{"type", "win32"},

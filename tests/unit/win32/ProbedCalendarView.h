@@ -14,3 +14,6 @@ public:
         InstallCalendarProbe(*this);
     }
 };
+
+// A day as the control's messages answer it.
+inline LRESULT Day(TDateTime day) { return static_cast<LRESULT>(day); }
