@@ -43,10 +43,10 @@ std::wstring SystemDate(TDateTime day, DWORD flags)
 }
 
 // A header part's id in a view: one per mode, whatever the period.
-LONG Header(CalendarMode mode, CalendarHitPart part) { return CalendarPartId({mode, CalendarFirstDay}, {part}); }
-const LONG PreviousMonth = Header(CalendarMode::Month, CalendarHitPart::Previous);
-const LONG MonthTitle = Header(CalendarMode::Month, CalendarHitPart::Title);
-const LONG NextMonth = Header(CalendarMode::Month, CalendarHitPart::Next);
+LONG HeaderPart(CalendarMode mode, CalendarHitPart part) { return CalendarPartId({mode, CalendarFirstDay}, {part}); }
+const LONG PreviousMonth = HeaderPart(CalendarMode::Month, CalendarHitPart::Previous);
+const LONG MonthTitle = HeaderPart(CalendarMode::Month, CalendarHitPart::Title);
+const LONG NextMonth = HeaderPart(CalendarMode::Month, CalendarHitPart::Next);
 
 Com<IAccessible> AccessibleOf(HWND window)
 {
@@ -221,7 +221,7 @@ protected:
     }
     // The header's three come first, then the month view's seven weekday headers.
     LONG Cell(int cell) { return Children().at((Mode() == CalendarMode::Month ? 10 : 3) + static_cast<std::size_t>(cell)); }
-    LONG Title() { return Header(Mode(), CalendarHitPart::Title); }
+    LONG Title() { return HeaderPart(Mode(), CalendarHitPart::Title); }
     CalendarMode Mode()
     {
         return static_cast<CalendarMode>(SendMessageW(calendar->Handle(), CVM_GETVIEWMODE, 0, 0));
@@ -259,8 +259,9 @@ TEST_F(CalendarAccessibleTest, TheControlAndItsPartsHaveNamesAndRoles)
         EXPECT_EQ(Name(child), SystemDate(day, DATE_LONGDATE)) << child;
         EXPECT_EQ(ChildOfDay(day), child);
     }
-    for (const LONG wrong : {LONG{-1}, LONG{46}, children.back() + 1, Header(CalendarMode::Year, CalendarHitPart::Title),
-                             Header(CalendarMode::Decade, CalendarHitPart::Next)})
+    for (const LONG wrong : {LONG{-1}, LONG{46}, children.back() + 1,
+                             HeaderPart(CalendarMode::Year, CalendarHitPart::Title),
+                             HeaderPart(CalendarMode::Decade, CalendarHitPart::Next)})
         for (const auto& [method, call] : CallsAbout(accessible.get(), wrong))
             EXPECT_EQ(call(), E_INVALIDARG) << method << " " << wrong;
 }
@@ -385,12 +386,12 @@ TEST_F(CalendarAccessibleTest, HeaderPartsAreWhereTheyAreDrawnAndTheArrowsNameTh
             ClientToScreen(calendar->Handle(), &screen);
             VARIANT hit;
             ASSERT_EQ(accessible->accHitTest(screen.x, screen.y, &hit), S_OK);
-            EXPECT_EQ(hit.lVal, Header(mode, part));
+            EXPECT_EQ(hit.lVal, HeaderPart(mode, part));
             EXPECT_EQ(Role(hit.lVal), ROLE_SYSTEM_PUSHBUTTON);
         }
         const auto [previous, next] = steps[static_cast<int>(mode)];
-        EXPECT_EQ(Name(Header(mode, CalendarHitPart::Previous)), UiText(previous));
-        EXPECT_EQ(Name(Header(mode, CalendarHitPart::Next)), UiText(next));
+        EXPECT_EQ(Name(HeaderPart(mode, CalendarHitPart::Previous)), UiText(previous));
+        EXPECT_EQ(Name(HeaderPart(mode, CalendarHitPart::Next)), UiText(next));
         EXPECT_NE(UiText(previous), UiText(next));
         accessible->accDoDefaultAction(Child(Title()));
         RunQueuedMessages();
@@ -603,7 +604,7 @@ TEST_F(CalendarAccessibleTest, AnIdKeptFromAnotherViewIsRefusedAndItsActionIsVoi
     // Every method refuses it the same way.
     for (const auto& [method, call] : CallsAbout(accessible.get(), april))
         EXPECT_EQ(call(), E_INVALIDARG) << method;
-    const LONG yearTitle = Header(CalendarMode::Year, CalendarHitPart::Title);
+    const LONG yearTitle = HeaderPart(CalendarMode::Year, CalendarHitPart::Title);
     EXPECT_EQ(accessible->accDoDefaultAction(Child(yearTitle)), E_INVALIDARG) << "the year view's title is gone too";
     RunQueuedMessages();
     EXPECT_EQ(Mode(), CalendarMode::Month);
@@ -796,7 +797,7 @@ TEST_F(CalendarInAWindowTest, TakingTheFocusMovesItToTheCellAndPicksNothing)
         EXPECT_EQ(accessible->accSelect(flags, Child(other)), DISP_E_MEMBERNOTFOUND) << flags;
     for (const LONG flags : {LONG{SELFLAG_NONE}, LONG{0x40}, LONG{-1}})
         EXPECT_EQ(accessible->accSelect(flags, Child(other)), E_INVALIDARG) << flags;
-    const LONG previous = Header(CalendarMode::Month, CalendarHitPart::Previous);
+    const LONG previous = HeaderPart(CalendarMode::Month, CalendarHitPart::Previous);
     EXPECT_EQ(accessible->accSelect(SELFLAG_TAKEFOCUS, Child(previous)), DISP_E_MEMBERNOTFOUND) << "not focusable";
     RunQueuedMessages();
     EXPECT_EQ(FocusedDay(), static_cast<LRESULT>(D(2026, 10, 20)));
