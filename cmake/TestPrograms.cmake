@@ -9,7 +9,7 @@
 # test file's anonymous namespace must not take a name that another test
 # file of the program gives one of its own.
 function(morvella_test_program target)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
   # A fixture in an anonymous namespace is then in an included file, which
   # GCC's -Wsubobject-linkage takes for a header.
   target_compile_options(${target} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:$<$<NOT:$<CONFIG:Debug>>:-Og> -Wno-subobject-linkage>)
