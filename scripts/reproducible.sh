@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 install_missing $PACKAGES_BUILD
 
-cmake --preset win64 >/dev/null
+# Configured once; the build itself configures again what has changed.
+[ -f build/win64/CMakeCache.txt ] || cmake --preset win64 >/dev/null
 cmake --build --preset win64 --target Morvella >/dev/null
 first=build/win64/app/Morvella.exe
 # At least a second later, so any time stamp would show.

@@ -44,7 +44,17 @@ phase "win64 build" cmake --build --preset win64
 
 # The second and last build of Morvella.exe: README's Windows build with
 # MSYS2's plain tool names, which must give the same bytes as the one above.
-phase "reproducibility check" scripts/reproducible.sh
+# The Windows tests leave the cores idle about half the time, waiting on Wine
+# and on windows, so it runs beside them at the lowest priority; the verdict
+# is waited for at the end.
+reproducible() {
+    local started=$SECONDS status=0
+    nice -n 19 scripts/reproducible.sh >build/reproducible.log 2>&1 || status=$?
+    echo $((SECONDS - started)) >build/reproducible.seconds
+    return $status
+}
+reproducible &
+beside=$!
 
 # Every Wine start of the run adds a line here (the picker's own starts by the
 # end-to-end cases do not).
@@ -55,4 +65,11 @@ chmod 666 "$MORVELLA_WINE_LOG"
 status=0
 phase "Windows tests under Wine" run_tests win64 || status=$?
 echo "Wine starts: $(wc -l <"$MORVELLA_WINE_LOG") (build/win64/wine-starts.log)"
+
+beside_status=0
+wait $beside || beside_status=$?
+cat build/reproducible.log
+phases+=("$(printf '%-26s %4d s, beside the Windows tests%s' "reproducibility check:" \
+    "$(cat build/reproducible.seconds)" "$([ $beside_status -eq 0 ] || echo " (failed)")")")
+[ $beside_status -eq 0 ] || status=1
 exit $status
