@@ -1,6 +1,6 @@
 #include "app/Program.h"
 
-#include "calendarview/accessibility/DelayLoaded.h"
+#include "platform/win32/DelayLoaded.h"
 #include "toolkit/Application.h"
 #include "toolkit/NewerWindows.h"
 #include "toolkit/StartupShow.h"

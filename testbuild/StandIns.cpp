@@ -502,6 +502,24 @@ void StandInPausePoint(PauseStep step) noexcept
         Sleep(INFINITE);
 }
 
+// A failing HRESULT as LresultFromObject gives one: sign-extended, as its
+// LRESULT carries it.
+LRESULT WINAPI StandInLresultFromObject(REFIID interfaceId, WPARAM flags, LPUNKNOWN object)
+{
+    if (const EnvironmentEntry* entry = Always<&SystemCalls::LresultFromObject>())
+        return static_cast<HRESULT>(entry->Answer);
+    return Active->Real.LresultFromObject(interfaceId, flags, object);
+}
+
+HRESULT WINAPI StandInAccessibleObjectFromWindow(HWND window, DWORD objectId, REFIID interfaceId, void** object)
+{
+    if (const EnvironmentEntry* entry = Always<&SystemCalls::AccessibleObjectFromWindow>()) {
+        *object = nullptr;
+        return static_cast<HRESULT>(entry->Answer);
+    }
+    return Active->Real.AccessibleObjectFromWindow(window, objectId, interfaceId, object);
+}
+
 // A function of a newer Windows that this one lacks.
 template <auto Member>
 void Absent(SystemCalls& calls)
@@ -567,6 +585,8 @@ const std::vector<StandIn>& StandIns()
         Missing<&S::GetSystemMetricsForDpi>(),
         Missing<&S::SetDefaultDllDirectories>(),
         Missing<&S::GetDpiForMonitor>(),
+        Stand<&S::LresultFromObject, &StandInLresultFromObject>({"always"}, AnswerKind::Result),
+        Stand<&S::AccessibleObjectFromWindow, &StandInAccessibleObjectFromWindow>({"always"}, AnswerKind::Result),
         // Held by MORVELLA_TEST_PAUSE rather than by an entry.
         Stand<&S::PausePoint, &StandInPausePoint>({}),
     };

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,22 @@ constexpr Named Environments[] = {
                           "DeleteFile:always=ERROR_ACCESS_DENIED"},
 };
 
+// The names a call of the table had before, which entries written then
+// still use: each stands for the call of the table after it.
+constexpr std::pair<std::string_view, std::string_view> FormerNames[] = {
+    // Carried the access list before SetSecurityInfo did.
+    {"SetKernelObjectSecurity", "SetSecurityInfo"},
+};
+
+// The table's name of the call that an entry names.
+std::string_view TableName(std::string_view call)
+{
+    for (const auto& [former, now] : FormerNames)
+        if (call == former)
+            return now;
+    return call;
+}
+
 struct Answer {
     std::string_view Name;
     std::uint32_t Value;
@@ -78,6 +95,15 @@ constexpr Answer Answers[] = {
     {"IO_REPARSE_TAG_SYMLINK", IO_REPARSE_TAG_SYMLINK},
     {"IO_REPARSE_TAG_DEDUP", IO_REPARSE_TAG_DEDUP},
     {"IO_REPARSE_TAG_CLOUD_3", 0x9000301A},
+};
+
+// The failures of oleacc's calls that Microsoft's pages give.
+constexpr Answer Results[] = {
+    {"E_FAIL", static_cast<std::uint32_t>(E_FAIL)},
+    {"E_INVALIDARG", static_cast<std::uint32_t>(E_INVALIDARG)},
+    {"E_NOINTERFACE", static_cast<std::uint32_t>(E_NOINTERFACE)},
+    {"E_OUTOFMEMORY", static_cast<std::uint32_t>(E_OUTOFMEMORY)},
+    {"E_UNEXPECTED", static_cast<std::uint32_t>(E_UNEXPECTED)},
 };
 
 std::string_view Trimmed(std::string_view text)
@@ -135,6 +161,16 @@ std::optional<std::uint32_t> AnswerOf(std::string_view text, AnswerKind kind)
 {
     if (kind == AnswerKind::Day)
         return DayOf(text);
+    if (kind == AnswerKind::Result) {
+        for (const Answer& known : Results)
+            if (known.Name == text)
+                return known.Value;
+        // Anything else would be taken for an object served.
+        const std::optional<std::uint32_t> number = NumberOf<std::uint32_t>(text);
+        if (number && FAILED(static_cast<HRESULT>(*number)))
+            return number;
+        return std::nullopt;
+    }
     for (const Answer& known : Answers)
         if (known.Name == text)
             return known.Value;
@@ -164,8 +200,8 @@ EnvironmentEntry EntryOf(std::string_view text)
     const std::string_view condition = Trimmed(text.substr(colon + 1, equals - colon - 1));
     const std::string_view answer = Trimmed(text.substr(equals + 1));
     const auto& grammar = EnvironmentGrammar();
-    const auto known =
-        std::find_if(grammar.begin(), grammar.end(), [&](const CallGrammar& each) { return each.Call == call; });
+    const auto known = std::find_if(grammar.begin(), grammar.end(),
+                                    [&](const CallGrammar& each) { return each.Call == TableName(call); });
     if (known == grammar.end()) {
         std::vector<std::string_view> calls;
         for (const CallGrammar& each : grammar)
@@ -180,10 +216,11 @@ EnvironmentEntry EntryOf(std::string_view text)
         Unreadable(text, std::string(call) + " knows the conditions " + Joined(known->Conditions));
     const std::optional<std::uint32_t> value = AnswerOf(answer, known->Answers);
     if (!value)
-        Unreadable(text, known->Answers == AnswerKind::Day
-                             ? std::string(call) + " answers a day, such as 2026-10-06"
+        Unreadable(text, known->Answers == AnswerKind::Day ? std::string(call) + " answers a day, such as 2026-10-06"
+                         : known->Answers == AnswerKind::Result
+                             ? std::string(call) + " answers a failing HRESULT, such as E_FAIL, or a number"
                              : std::string(call) + " answers an error code, such as ERROR_ACCESS_DENIED, or a number");
-    return EnvironmentEntry{std::string(call), std::string(condition), *value};
+    return EnvironmentEntry{std::string(known->Call), std::string(condition), *value};
 }
 
 std::wstring Variable(const wchar_t* name)

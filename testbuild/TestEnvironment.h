@@ -9,11 +9,13 @@
 
 // One changed answer of a call of the system's table (SystemCalls): while
 // the condition holds, the call answers Answer instead of what it answers
-// (an error code; for ReparseTag, the tag every file carries; for
-// GetFileAttributes:existing, the attributes every file there before
-// carries; for GetLocalTime, a day), or, under "done", after doing what it
-// does. Written "call:condition=answer", for example
-// "CreateFile:write-dac=ERROR_ACCESS_DENIED".
+// (an error code, or for oleacc's an HRESULT; for ReparseTag, the tag every
+// file carries; for GetFileAttributes:existing, the attributes every file
+// there before carries; for GetLocalTime, a day), or, under "done", after
+// doing what it does. Written "call:condition=answer", for example
+// "CreateFile:write-dac=ERROR_ACCESS_DENIED". A call that the table once
+// named otherwise may be written by that name too; the entry holds the
+// table's.
 struct EnvironmentEntry {
     std::string Call;
     std::string Condition;
@@ -22,9 +24,10 @@ struct EnvironmentEntry {
 };
 
 // What an entry's answer is: an error code or a reparse tag (by its name or
-// a number), a day (2026-10-06, kept as its date value), or nothing that
-// matters (a function that is absent).
-enum class AnswerKind { Code, Day };
+// a number), a failing HRESULT (by its name, E_FAIL, or a number), a day
+// (2026-10-06, kept as its date value), or nothing that matters (a function
+// that is absent).
+enum class AnswerKind { Code, Result, Day };
 
 // What entries may say about one call of the table: the conditions its
 // stand-in knows ("<n>" stands for a number) and what it answers.

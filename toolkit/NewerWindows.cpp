@@ -3,8 +3,6 @@
 #include "platform/win32/SystemCalls.h"
 #include "toolkit/GdiScope.h"
 
-#include <delayimp.h>
-
 UINT SystemDpi() noexcept
 {
     try {
@@ -61,29 +59,3 @@ void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater) no
     for (const wchar_t* name : loadedLater)
         LoadFromSystem(name, false);
 }
-
-namespace {
-
-// The delay-load helper asks here before it loads a DLL by its bare name,
-// which a Windows 7 without SetDefaultDllDirectories looks for beside the exe
-// first; what this returns is the DLL it uses. A DLL the system folder lacks
-// is left to the helper.
-FARPROC WINAPI LoadDelayedFromSystem(unsigned notification, PDelayLoadInfo info) noexcept
-{
-    if (notification != dliNotePreLoadLibrary || !info || !info->szDll)
-        return nullptr;
-    // A DLL's name in the import table is ASCII.
-    wchar_t name[MAX_PATH] = {};
-    for (size_t i = 0; info->szDll[i]; ++i) {
-        if (i + 1 == std::size(name) || static_cast<unsigned char>(info->szDll[i]) > 0x7F)
-            return nullptr;
-        name[i] = static_cast<wchar_t>(info->szDll[i]);
-    }
-    return reinterpret_cast<FARPROC>(LoadSystemLibrary(name));
-}
-
-}
-
-// The helper's hook (C linkage, as delayimp.h declares it), which every
-// program linked with this layer gets.
-PfnDliHook __pfnDliNotifyHook2 = LoadDelayedFromSystem;

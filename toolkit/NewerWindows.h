@@ -36,5 +36,5 @@ int SystemMetricAtDpi(int index, UINT dpi) noexcept;
 // asks for one by its bare name afterwards (the delay-load helper, a DLL a
 // screen reader puts into the process) gets that one. Whatever the program
 // loads itself goes through LoadSystemLibrary (platform/win32/SystemCalls.h),
-// the delay-load helper's hook (which this layer defines) included.
+// the delay-load helper's hook (which the platform layer defines) included.
 void LoadLibrariesFromSystemOnly(std::span<const wchar_t* const> loadedLater = {}) noexcept;

@@ -13,11 +13,16 @@ AccessibleCalendar::AccessibleCalendar(AccessibleCalendarHost& host)
 AccessibleCalendar::~AccessibleCalendar() = default;
 
 // The id arrives sign-extended on 64-bit Windows, so it is compared as a DWORD.
+// Where no object can be served the message goes on to DefWindowProc, as to a
+// window that does not respond to it: a client then gets the system's proxy.
 bool AccessibleCalendar::Serve(WPARAM flags, LPARAM objectId, LRESULT& result) noexcept
 {
     if (static_cast<DWORD>(objectId) != static_cast<DWORD>(OBJID_CLIENT))
         return false;
-    result = FClients->Serve(flags);
+    const LRESULT reference = FClients->Serve(flags);
+    if (reference == 0)
+        return false;
+    result = reference;
     return true;
 }
 

@@ -19,8 +19,8 @@ public:
     AccessibleCalendar& operator=(const AccessibleCalendar&) = delete;
     ~AccessibleCalendar();
 
-    // Answers WM_GETOBJECT for the client area; any other object is the
-    // system's to serve, and then false.
+    // Answers WM_GETOBJECT for the client area; any other object, and one
+    // that cannot be made, is the system's to serve, and then false.
     bool Serve(WPARAM flags, LPARAM objectId, LRESULT& result) noexcept;
     // The model changed, whatever the input: clients hear what moved.
     void Changed(const CalendarModel& before, const CalendarModel& after) noexcept;

@@ -7,6 +7,7 @@
 #include "calendarview/accessibility/MsaaChildren.h"
 #include "calendarview/accessibility/MsaaTerms.h"
 #include "calendarview/accessibility/UiaElement.h"
+#include "platform/win32/SystemCalls.h"
 
 #include <optional>
 #include <string>
@@ -134,8 +135,8 @@ HRESULT MsaaAccessible::get_accParent(IDispatch** parent)
 {
     return Serve(
         [&](const AccessibleCalendarHost& host) {
-            return AccessibleObjectFromWindow(host.Window(), static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                              reinterpret_cast<void**>(parent));
+            return System().AccessibleObjectFromWindow(host.Window(), static_cast<DWORD>(OBJID_WINDOW),
+                                                       __uuidof(IDispatch), reinterpret_cast<void**>(parent));
         },
         parent);
 }

@@ -1,6 +1,7 @@
 #include "calendarview/accessibility/MsaaClients.h"
 
 #include "calendarview/accessibility/ComReference.h"
+#include "platform/win32/SystemCalls.h"
 
 #include <new>
 #include <utility>
@@ -19,7 +20,10 @@ LRESULT MsaaClients::Serve(WPARAM flags) noexcept
         return 0;
     FServed.push_back(accessible.get());
     // The client's reference is the marshalled one; the object goes when it lets go.
-    return LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(accessible.get()));
+    const LRESULT reference =
+        System().LresultFromObject(__uuidof(IAccessible), flags, static_cast<IAccessible*>(accessible.get()));
+    // A failure comes as an HRESULT, which a client reads from the low 32 bits.
+    return FAILED(static_cast<HRESULT>(reference)) ? 0 : reference;
 }
 
 void MsaaClients::Disconnect() noexcept

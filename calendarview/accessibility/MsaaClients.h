@@ -20,7 +20,8 @@ public:
     MsaaClients& operator=(const MsaaClients&) = delete;
     ~MsaaClients() { Disconnect(); }
 
-    // The answer to WM_GETOBJECT for the client area; 0 when none can be made.
+    // The answer to WM_GETOBJECT for the client area; 0 when none can be made
+    // (no memory, or LresultFromObject failed).
     LRESULT Serve(WPARAM flags) noexcept;
     // The control is going away: every object served fails from now on.
     void Disconnect() noexcept;

@@ -2,6 +2,9 @@
 
 #include "platform/win32/SystemLibraries.h"
 
+#include <delayimp.h>
+
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -10,6 +13,24 @@ SystemCalls& InForce()
 {
     static SystemCalls calls = WindowsCalls();
     return calls;
+}
+
+// The delay-load helper asks here before it loads a DLL by its bare name,
+// which a Windows 7 without SetDefaultDllDirectories looks for beside the exe
+// first; what this returns is the DLL it uses. A DLL the system folder lacks
+// is left to the helper.
+FARPROC WINAPI LoadDelayedFromSystem(unsigned notification, PDelayLoadInfo info) noexcept
+{
+    if (notification != dliNotePreLoadLibrary || !info || !info->szDll)
+        return nullptr;
+    // A DLL's name in the import table is ASCII.
+    wchar_t name[MAX_PATH] = {};
+    for (size_t i = 0; info->szDll[i]; ++i) {
+        if (i + 1 == std::size(name) || static_cast<unsigned char>(info->szDll[i]) > 0x7F)
+            return nullptr;
+        name[i] = static_cast<wchar_t>(info->szDll[i]);
+    }
+    return reinterpret_cast<FARPROC>(LoadSystemLibrary(name));
 }
 
 }
@@ -51,3 +72,8 @@ HMODULE LoadSystemLibrary(const wchar_t* name) noexcept
 {
     return LoadFromSystem(name, System().SetDefaultDllDirectories != nullptr);
 }
+
+// The helper's hook (C linkage, as delayimp.h declares it), in the one file
+// that every program of the table links, beside the delay-load imports that
+// the table holds.
+PfnDliHook __pfnDliNotifyHook2 = LoadDelayedFromSystem;

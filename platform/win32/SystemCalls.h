@@ -4,6 +4,7 @@
 
 #include <windows.h>
 #include <aclapi.h>
+#include <oleacc.h>
 
 #include <string_view>
 #include <type_traits>
@@ -16,7 +17,9 @@
 // fills it with the system's functions, the test build with an
 // environment's answers. A function of a newer Windows is looked up at run
 // time (a program that imports one does not load on Windows 7): null there
-// where the system lacks it.
+// where the system lacks it. Oleacc's are its delay-load imports: the table
+// holds their thunks, so the DLL loads with a screen reader's first request,
+// not at start.
 #define MORVELLA_SYSTEM_CALLS(CALL)                                                                                    \
     /* Files and the settings file, by name and by handle. */                                                          \
     CALL(CreateFile, decltype(&::CreateFileW), &::CreateFileW)                                                         \
@@ -55,6 +58,9 @@
     CALL(GetSystemMetricsForDpi, decltype(&::GetSystemMetricsForDpi), nullptr)                                         \
     CALL(SetDefaultDllDirectories, decltype(&::SetDefaultDllDirectories), nullptr)                                     \
     CALL(GetDpiForMonitor, HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*), nullptr)                                     \
+    /* What the calendar answers a screen reader with, and the window it sits in. */                                   \
+    CALL(LresultFromObject, decltype(&::LresultFromObject), &::LresultFromObject)                                      \
+    CALL(AccessibleObjectFromWindow, decltype(&::AccessibleObjectFromWindow), &::AccessibleObjectFromWindow)           \
     /* The steps of a pick a test can hold the program at. */                                                          \
     CALL(PausePoint, void (*)(PauseStep) noexcept, &PassPausePoint)
 

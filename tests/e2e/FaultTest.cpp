@@ -3,6 +3,11 @@
 #include "platform/win32/UniqueHandle.h"
 #include "tests/e2e/WindowQueries.h"
 
+#include <oleacc.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cwctype>
 #include <memory>
 
 using Lines = std::vector<std::string>;
@@ -144,6 +149,44 @@ TEST_F(ShippedPicker, AnswersNoProbeAndPicksFromTheKeyboard)
 
     EXPECT_EQ(Run().ExitCode(), 0u);
     EXPECT_EQ(ReadBytes(Run().PickedFile()), DateText(Run().Today(), "ymd", "/"));
+}
+
+namespace {
+
+// Whether the process has a module of that name (compared without case).
+bool HasModule(DWORD process, std::wstring_view name)
+{
+    const UniqueKernelHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, process));
+    EXPECT_TRUE(snapshot) << GetLastError();
+    MODULEENTRY32W module{};
+    module.dwSize = sizeof module;
+    const auto same = [](wchar_t a, wchar_t b) { return std::towlower(a) == std::towlower(b); };
+    for (BOOL more = snapshot && Module32FirstW(snapshot.get(), &module); more;
+         more = Module32NextW(snapshot.get(), &module))
+        if (std::ranges::equal(std::wstring_view(module.szModule), name, same))
+            return true;
+    return false;
+}
+
+}
+
+// Oleacc is bound when a screen reader first asks for the calendar's object,
+// never at start: most runs meet none.
+TEST_F(ShippedPicker, LoadsOleaccOnlyWhenAScreenReaderAsks)
+{
+    ASSERT_NO_FATAL_FAILURE(Launch());
+    const DWORD picker = Run().Process().Id();
+    ASSERT_TRUE(HasModule(picker, L"user32.dll")) << "the snapshot lists the picker's modules";
+    EXPECT_FALSE(HasModule(picker, L"oleacc.dll"));
+    ASSERT_EQ(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED), S_OK);
+    IAccessible* accessible = nullptr;
+    EXPECT_EQ(AccessibleObjectFromWindow(Window().Calendar(), static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                         reinterpret_cast<void**>(&accessible)),
+              S_OK);
+    if (accessible)
+        accessible->Release();
+    CoUninitialize();
+    EXPECT_TRUE(HasModule(picker, L"oleacc.dll"));
 }
 
 TEST_F(ShippedPicker, CarriesNoTestHook)

@@ -11,6 +11,7 @@
 #include "tests/support/MessageQueue.h"
 #include "tests/unit/win32/LocaleOverride.h"
 #include "tests/unit/win32/MessageOnlyCalendar.h"
+#include "testbuild/TestEnvironment.h"
 #include "toolkit/Form.h"
 #include "ui/PickerDesign.h"
 
@@ -417,6 +418,40 @@ TEST_F(CalendarAccessibleTest, CallsFailAsDisconnectedOnceTheControlIsGone)
     EXPECT_EQ(fetched, 0u);
     EXPECT_EQ(children->Skip(1), hr);
     EXPECT_EQ(children->Reset(), hr);
+}
+
+// Where oleacc cannot hand out the calendar's object, WM_GETOBJECT is left
+// to the system, whose proxy a client then gets; where it cannot give the
+// window the calendar sits in, the parent fails with its error. Neither
+// reaches further, and the calendar serves again once oleacc does.
+TEST_F(CalendarAccessibleTest, WhatOleaccCannotDoIsLeftToTheSystemOrFails)
+{
+    const HWND window = calendar->Handle();
+    const auto objectId = static_cast<LPARAM>(static_cast<LONG>(OBJID_CLIENT));
+    for (const char* entries : {"LresultFromObject:always=E_OUTOFMEMORY", "LresultFromObject:always=0x80004005"}) {
+        SCOPED_TRACE(entries);
+        const TestEnvironment environment(ParseEnvironmentEntries(entries));
+        EXPECT_EQ(SendMessageW(window, WM_GETOBJECT, 0, objectId), DefWindowProcW(window, WM_GETOBJECT, 0, objectId));
+        const Com<IAccessible> proxy = AccessibleOf(window);
+        ASSERT_TRUE(proxy);
+        LONG count = -1;
+        EXPECT_EQ(proxy->get_accChildCount(&count), S_OK);
+        EXPECT_EQ(count, 0) << "the system's proxy, which knows no days";
+    }
+    {
+        const TestEnvironment environment(ParseEnvironmentEntries("AccessibleObjectFromWindow:always=E_FAIL"));
+        Com<IDispatch> parent;
+        EXPECT_EQ(accessible->get_accParent(parent.put()), E_FAIL);
+        EXPECT_FALSE(parent);
+    }
+    Com<IDispatch> parent;
+    EXPECT_EQ(accessible->get_accParent(parent.put()), S_OK);
+    EXPECT_TRUE(parent);
+    const Com<IAccessible> served = AccessibleOf(window);
+    ASSERT_TRUE(served);
+    LONG count = 0;
+    EXPECT_EQ(served->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 3 + 7 + 42);
 }
 
 // Two screen readers list the children at once, each from an apartment of its

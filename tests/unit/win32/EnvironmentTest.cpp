@@ -484,6 +484,15 @@ TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
               (std::vector<EnvironmentEntry>{{"GetLocalTime", "always", 46301},
                                              {"Rename", "done", ERROR_UNEXP_NET_ERR},
                                              {"GetDpiForWindow", "absent", ERROR_PROC_NOT_FOUND}}));
+    EXPECT_EQ(ParseEnvironmentEntries("LresultFromObject:always=E_OUTOFMEMORY; "
+                                      "AccessibleObjectFromWindow:always=0x80004005"),
+              (std::vector<EnvironmentEntry>{{"LresultFromObject", "always", 0x8007000E},
+                                             {"AccessibleObjectFromWindow", "always", 0x80004005}}));
+    // The call's older name stands for it.
+    EXPECT_EQ(ParseEnvironmentEntries("SetKernelObjectSecurity:always=ERROR_ACCESS_DENIED; "
+                                      "SetKernelObjectSecurity:done=ERROR_NOT_SUPPORTED"),
+              (std::vector<EnvironmentEntry>{{"SetSecurityInfo", "always", ERROR_ACCESS_DENIED},
+                                             {"SetSecurityInfo", "done", ERROR_NOT_SUPPORTED}}));
     EXPECT_EQ(ParseEnvironmentEntries(""), std::vector<EnvironmentEntry>{});
     // Each refused entry, and what the refusal says was expected instead.
     const std::pair<std::string_view, std::string_view> unreadable[] = {
@@ -507,6 +516,13 @@ TEST(Environment, EntriesReadAsWrittenAndAnythingElseIsRefused)
         {"GetLocalTime:always=46301", "GetLocalTime answers a day, such as 2026-10-06"},
         {"GetLocalTime:always=2026-02-29", "GetLocalTime answers a day"},
         {"GetLocalTime:always=1899-12-31", "GetLocalTime answers a day"},
+        // An answer of S_OK, an error code or a positive number would be taken for an object served.
+        {"LresultFromObject:always=ERROR_ACCESS_DENIED", "LresultFromObject answers a failing HRESULT, such as E_FAIL"},
+        {"LresultFromObject:always=5", "LresultFromObject answers a failing HRESULT"},
+        {"AccessibleObjectFromWindow:always=0", "AccessibleObjectFromWindow answers a failing HRESULT"},
+        {"LresultFromObject:done=E_FAIL", "LresultFromObject knows the conditions always"},
+        {"SetKernelObjectSecurity:often=5", "SetKernelObjectSecurity knows the conditions always, done"},
+        {"SetKernelObjectSecurity:always=NOPE", "SetKernelObjectSecurity answers an error code"},
     };
     for (const auto& [entry, expected] : unreadable) {
         try {
@@ -585,8 +601,24 @@ TEST(Environment, EveryCallOfTheTableCanBeAnswered)
     EXPECT_EQ(grammar, table);
     for (const std::string_view call : {"CreateMutex", "GetComputerNameEx", "GetLocalTime", "SetTimer",
                                         "GetDpiForWindow", "SetDefaultDllDirectories", "Rename", "Delete",
-                                        "SetSecurityInfo", "DeviceIoControl"})
+                                        "SetSecurityInfo", "DeviceIoControl", "LresultFromObject",
+                                        "AccessibleObjectFromWindow"})
         EXPECT_NE(std::find(table.begin(), table.end(), call), table.end()) << call;
+}
+
+// An entry written with the name the access list's call had before answers
+// the call of the table that carries it now.
+TEST(Environment, AnEntryNamingTheFormerAccessListCallAnswersTheTablesCall)
+{
+    {
+        const TestEnvironment environment(ParseEnvironmentEntries("SetKernelObjectSecurity:always=ERROR_NOT_SUPPORTED"));
+        EXPECT_EQ(System().SetSecurityInfo(nullptr, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                           nullptr, nullptr),
+                  static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    }
+    EXPECT_NE(System().SetSecurityInfo(nullptr, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                                       nullptr),
+              static_cast<DWORD>(ERROR_NOT_SUPPORTED));
 }
 
 namespace {

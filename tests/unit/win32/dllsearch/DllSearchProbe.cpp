@@ -11,7 +11,7 @@
 //                it would;
 //   unlisted     through the helper, the start-up not told of it, as a DLL
 //                delay-loaded later and missing from the list would be.
-#include "calendarview/accessibility/DelayLoaded.h"
+#include "platform/win32/DelayLoaded.h"
 #include "platform/win32/SystemCalls.h"
 #include "toolkit/NewerWindows.h"
 
@@ -36,7 +36,7 @@ int wmain(int argc, wchar_t** argv)
     else if (windows != L"unprotected")
         LoadLibrariesFromSystemOnly(DelayLoadedLibraries);
     if (how == L"helper" || how == L"unlisted")
-        LresultFromObject(__uuidof(IAccessible), 0, nullptr);
+        System().LresultFromObject(__uuidof(IAccessible), 0, nullptr);
     else if (!LoadLibraryW(L"OLEACC.dll"))
         return 3;
     wchar_t path[32768] = {};
