@@ -45,11 +45,11 @@ phase "win64 build" cmake --build --preset win64
 # The second and last build of Morvella.exe: README's Windows build with
 # MSYS2's plain tool names, which must give the same bytes as the one above.
 # The Windows tests leave the cores idle about half the time, waiting on Wine
-# and on windows, so it runs beside them at the lowest priority; the verdict
-# is waited for at the end.
+# and on windows, so it runs beside them at the lowest priority, one compile
+# at a time (a core is always theirs); the verdict is waited for at the end.
 reproducible() {
     local started=$SECONDS status=0
-    nice -n 19 scripts/reproducible.sh >build/reproducible.log 2>&1 || status=$?
+    CMAKE_BUILD_PARALLEL_LEVEL=1 nice -n 19 scripts/reproducible.sh >build/reproducible.log 2>&1 || status=$?
     echo $((SECONDS - started)) >build/reproducible.seconds
     return $status
 }
