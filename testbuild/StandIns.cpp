@@ -468,19 +468,6 @@ UINT_PTR WINAPI StandInSetTimer(HWND window, UINT_PTR id, UINT elapse, TIMERPROC
     return Active->Real.SetTimer(window, id, elapse, function);
 }
 
-std::wstring Variable(const wchar_t* name)
-{
-    std::wstring value(256, L'\0');
-    for (;;) {
-        const DWORD length = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
-        if (length < value.size()) {
-            value.resize(length);
-            return value;
-        }
-        value.resize(length);
-    }
-}
-
 // MORVELLA_TEST_PAUSE names "step/n": the n-th time the step is reached, the
 // event that MORVELLA_TEST_PAUSED_EVENT names is set and the process waits
 // for the test to kill it.
@@ -489,10 +476,10 @@ void StandInPausePoint(PauseStep step) noexcept
     try {
         static std::map<PauseStep, int> reached;
         const int times = ++reached[step];
-        if (Variable(L"MORVELLA_TEST_PAUSE") != WideFromUtf8(NameOf(step)) + L"/" + std::to_wstring(times))
+        if (EnvironmentVariable(L"MORVELLA_TEST_PAUSE") != WideFromUtf8(NameOf(step)) + L"/" + std::to_wstring(times))
             return;
         const UniqueKernelHandle paused(
-            OpenEventW(EVENT_MODIFY_STATE, FALSE, Variable(L"MORVELLA_TEST_PAUSED_EVENT").c_str()));
+            OpenEventW(EVENT_MODIFY_STATE, FALSE, EnvironmentVariable(L"MORVELLA_TEST_PAUSED_EVENT").c_str()));
         if (paused)
             SetEvent(paused.get());
     } catch (...) {

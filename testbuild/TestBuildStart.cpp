@@ -11,14 +11,6 @@
 
 namespace {
 
-// The fault the end-to-end cases ask for, or nothing.
-std::wstring RequestedFault()
-{
-    wchar_t name[32] = {};
-    const DWORD length = GetEnvironmentVariableW(L"MORVELLA_TEST_FAULT", name, std::size(name));
-    return length < std::size(name) ? name : L"";
-}
-
 // A handler fault replaces the pick once the window has set itself up.
 void FailPicks(std::function<void()> fault)
 {
@@ -42,7 +34,8 @@ std::optional<int> EnterEnvironment()
 void InstallTestHooks()
 {
     InstallCalendarProbe(Form1->CalendarView1);
-    const std::wstring fault = RequestedFault();
+    // The fault the end-to-end cases ask for, or nothing.
+    const std::wstring fault = EnvironmentVariable(L"MORVELLA_TEST_FAULT");
     if (fault == L"startup-exception")
         throw Exception("start-up fault");
     if (fault == L"startup-other")

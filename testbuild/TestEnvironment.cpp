@@ -223,7 +223,9 @@ EnvironmentEntry EntryOf(std::string_view text)
     return EnvironmentEntry{std::string(known->Call), std::string(condition), *value};
 }
 
-std::wstring Variable(const wchar_t* name)
+}
+
+std::wstring EnvironmentVariable(const wchar_t* name)
 {
     std::wstring value(256, L'\0');
     for (;;) {
@@ -234,8 +236,6 @@ std::wstring Variable(const wchar_t* name)
         }
         value.resize(length);
     }
-}
-
 }
 
 const std::vector<CallGrammar>& EnvironmentGrammar()
@@ -288,10 +288,10 @@ TestEnvironment::~TestEnvironment()
 
 void EnterTestEnvironment()
 {
-    const std::string name = Utf8FromWide(Variable(L"MORVELLA_TEST_ENVIRONMENT"));
+    const std::string name = Utf8FromWide(EnvironmentVariable(L"MORVELLA_TEST_ENVIRONMENT"));
     std::vector<EnvironmentEntry> entries = name.empty() ? std::vector<EnvironmentEntry>{} : NamedEnvironment(name);
-    const std::vector<EnvironmentEntry> own = ParseEnvironmentEntries(Utf8FromWide(Variable(L"MORVELLA_TEST_CALLS")));
+    const std::vector<EnvironmentEntry> own = ParseEnvironmentEntries(Utf8FromWide(EnvironmentVariable(L"MORVELLA_TEST_CALLS")));
     entries.insert(entries.end(), own.begin(), own.end());
     static std::unique_ptr<TestEnvironment> run;
-    run = std::make_unique<TestEnvironment>(std::move(entries), Variable(L"MORVELLA_TEST_CLOCK"));
+    run = std::make_unique<TestEnvironment>(std::move(entries), EnvironmentVariable(L"MORVELLA_TEST_CLOCK"));
 }

@@ -67,6 +67,10 @@ private:
     SystemCalls FBefore;
 };
 
+// The value of one of the test build's own environment variables; empty
+// where it is not set.
+std::wstring EnvironmentVariable(const wchar_t* name);
+
 // The exit code of a test build that refused its environment at the start:
 // a script must not take it for a close.
 inline constexpr int RefusedEnvironmentExitCode = 3;
