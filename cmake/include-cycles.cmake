@@ -5,10 +5,8 @@
 # -DROOT=<project root>.
 cmake_minimum_required(VERSION 3.25)
 
-file(GLOB_RECURSE sources RELATIVE ${ROOT}
-     ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/calendar/*.h ${ROOT}/calendar/*.cpp
-     ${ROOT}/calendarview/*.h ${ROOT}/calendarview/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp
-     ${ROOT}/core/*.h ${ROOT}/core/*.cpp ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/product-sources.cmake)
+set(sources ${product_sources})
 
 # Each room, with the rooms it includes from.
 set(rooms "")

@@ -47,10 +47,8 @@ endfunction()
 
 set(problems "")
 
-file(GLOB_RECURSE sources RELATIVE ${ROOT}
-     ${ROOT}/platform/*.h ${ROOT}/platform/*.cpp ${ROOT}/calendar/*.h ${ROOT}/calendar/*.cpp
-     ${ROOT}/calendarview/*.h ${ROOT}/calendarview/*.cpp ${ROOT}/toolkit/*.h ${ROOT}/toolkit/*.cpp ${ROOT}/core/*.h ${ROOT}/core/*.cpp
-     ${ROOT}/ui/*.h ${ROOT}/ui/*.cpp ${ROOT}/app/*.h ${ROOT}/app/*.cpp ${ROOT}/testbuild/*.h ${ROOT}/testbuild/*.cpp)
+include(${CMAKE_CURRENT_LIST_DIR}/product-sources.cmake)
+set(sources ${product_sources} ${testbuild_sources})
 foreach(source IN LISTS sources)
   layer_of("${source}" layer)
   if(NOT layer STREQUAL "testbuild")

@@ -21,6 +21,12 @@ fail() {
     exit 1
 }
 
+# Kept from every program this script starts, from the first on: the
+# password reaches osslsigncode through a descriptor, never its command line
+# or environment.
+password=${MORVELLA_SIGN_PASSWORD-}
+unset MORVELLA_SIGN_PASSWORD
+
 build_dir=
 dist=
 while [ $# -gt 0 ]; do
@@ -30,6 +36,8 @@ while [ $# -gt 0 ]; do
         *) fail "unknown argument '$1' (see the comment at the top of scripts/release.sh)" ;;
     esac
 done
+# Named from where the script was started, as the options are.
+pkcs12=${MORVELLA_SIGN_PKCS12:+$(realpath -m -- "$MORVELLA_SIGN_PKCS12")}
 cd "$(dirname "$0")/.."
 dist=${dist:-dist}
 
@@ -50,11 +58,6 @@ if [ -n "$release_url" ]; then
         fail "MORVELLA_RELEASE_URL must be the https:// address of the folder the zip is published in, without query or fragment (got '$release_url')"
     release_url=${release_url%/}
 fi
-pkcs12=${MORVELLA_SIGN_PKCS12-}
-# Kept from every program this script starts: the password reaches
-# osslsigncode through a descriptor, never its command line or environment.
-password=${MORVELLA_SIGN_PASSWORD-}
-unset MORVELLA_SIGN_PASSWORD
 timestamp=${MORVELLA_SIGN_TIMESTAMP-}
 if [ -n "$pkcs12" ]; then
     [ -f "$pkcs12" ] && [ -r "$pkcs12" ] || fail "MORVELLA_SIGN_PKCS12 names no readable file: '$pkcs12'"

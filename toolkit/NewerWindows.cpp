@@ -1,6 +1,7 @@
 #include "toolkit/NewerWindows.h"
 
 #include "platform/win32/SystemCalls.h"
+#include "platform/win32/SystemLibraries.h"
 #include "toolkit/GdiScope.h"
 
 UINT SystemDpi() noexcept

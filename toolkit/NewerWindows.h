@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/win32/SystemCalls.h"
-#include "platform/win32/SystemLibraries.h"
-
 #include <windows.h>
 
 #include <span>

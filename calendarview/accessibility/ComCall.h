@@ -3,6 +3,7 @@
 #include <oaidl.h>
 
 #include <new>
+#include <string_view>
 #include <type_traits>
 
 // The frame of a COM method we serve, as WIL's preamble is: a null
@@ -20,6 +21,13 @@ inline VARIANT NumberVariant(LONG number) noexcept
     value.lVal = number;
     return value;
 }
+// A text as COM hands one out: a new BSTR the caller frees.
+inline HRESULT ReturnBstr(std::wstring_view text, BSTR* out) noexcept
+{
+    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+    return *out ? S_OK : E_OUTOFMEMORY;
+}
+
 template <typename Number>
     requires std::is_arithmetic_v<Number> || std::is_enum_v<Number>
 void ClearOut(Number* out) noexcept

@@ -21,10 +21,7 @@ constexpr HRESULT NoSuchMember = DISP_E_MEMBERNOTFOUND;
 
 HRESULT ReturnText(std::wstring_view text, BSTR* out)
 {
-    if (text.empty())
-        return S_FALSE;
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
+    return text.empty() ? S_FALSE : ReturnBstr(text, out);
 }
 
 HRESULT ReturnNumber(LONG number, VARIANT* out)

@@ -2,6 +2,7 @@
 
 #include "calendar/CalendarAccessibility.h"
 #include "calendar/CalendarModel.h"
+#include "calendar/CalendarNavigation.h"
 
 #include <windows.h>
 
@@ -24,3 +25,15 @@ CalendarWindowState WindowStateOf(HWND window) noexcept;
 
 // The part a default action may act on now: shown, and not unavailable.
 std::optional<CalendarHit> ActionablePart(const CalendarModel& model, HWND window, LONG child) noexcept;
+
+// visit(part, was, child) for each part shown after a change of the model
+// that was shown before it too: its id, and so a client's hold on it, stayed.
+template <typename Visit>
+void ForEachKeptPart(const CalendarModel& before, const CalendarModel& after, Visit&& visit)
+{
+    for (const CalendarHit part : ReadingOrder(after.Page())) {
+        const LONG child = ChildOf(after, part);
+        if (const std::optional<CalendarHit> was = PartOfChild(before, child))
+            visit(part, *was, child);
+    }
+}

@@ -99,12 +99,6 @@ int ViewId(CalendarMode mode) noexcept
     return 0;
 }
 
-HRESULT ReturnText(const std::wstring& text, BSTR* out)
-{
-    *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
-    return *out ? S_OK : E_OUTOFMEMORY;
-}
-
 }
 
 HRESULT UiaElement::Create(UiaElementOwner& owner, LONG child, IAccessibleEx** element) noexcept
@@ -265,11 +259,10 @@ HRESULT UiaElement::GetPropertyValue(PROPERTYID property, VARIANT* value)
             if (property == UIA_ControlTypePropertyId)
                 *value = NumberVariant(ControlTypeOf(FKind));
             if (property == UIA_ItemStatusPropertyId && FKind == CalendarHitPart::Cell) {
-                BSTR status = nullptr;
-                if (const HRESULT hr = ReturnText(host.Words(DescriptionOf(host.Model(), part)), &status); FAILED(hr))
+                if (const HRESULT hr = ReturnBstr(host.Words(DescriptionOf(host.Model(), part)), &value->bstrVal);
+                    FAILED(hr))
                     return hr;
                 value->vt = VT_BSTR;
-                value->bstrVal = status;
             }
             return S_OK;
         },
@@ -290,7 +283,10 @@ HRESULT UiaElement::GetItem(int row, int column, IRawElementProviderSimple** ite
             if (row < 0 || column < 0 || row >= grid.Rows || column >= grid.Columns)
                 return E_INVALIDARG;
             const CalendarHit cell{CalendarHitPart::Cell, row * grid.Columns + column};
-            // The cells after 31 December 9999 are blank: no element stands there.
+            // The cells after 31 December 9999 are blank: a null element, as the
+            // page of GetItem gives an empty cell. Its remarks would have an
+            // element there for ContainingGrid, but a blank cell has no child
+            // id, so no MSAA object, for one to extend.
             if (!IsShown(model.Page(), cell))
                 return S_OK;
             return ProviderOf(FOwner, ChildOf(model, cell), item);
@@ -382,7 +378,7 @@ HRESULT UiaElement::GetViewName(int view, BSTR* name)
     return OnPart(
         [&](AccessibleCalendarHost& host, CalendarHit) {
             const std::optional<CalendarMode> mode = ViewOf(view);
-            return mode ? ReturnText(host.Words({ViewNameOf(*mode)}), name) : E_INVALIDARG;
+            return mode ? ReturnBstr(host.Words({ViewNameOf(*mode)}), name) : E_INVALIDARG;
         },
         name);
 }

@@ -5,7 +5,6 @@
 #include "calendarview/accessibility/MsaaChildren.h"
 #include "calendarview/accessibility/UiaPatternProviders.h"
 
-#include <optional>
 
 namespace {
 
@@ -27,14 +26,11 @@ void RaiseChanged(PROPERTYID property, HWND window, LONG child) noexcept
 void AnnounceStatusChanges(HWND window, const CalendarModel& before, const CalendarModel& after) noexcept
 {
     try {
-        for (int cell = 0; cell < GridOf(after.Mode()).Cells(); ++cell) {
-            const CalendarHit part{CalendarHitPart::Cell, cell};
-            const LONG child = ChildOf(after, part);
-            const std::optional<CalendarHit> was = PartOfChild(before, child);
+        ForEachKeptPart(before, after, [&](CalendarHit part, CalendarHit was, LONG child) {
             // A blank cell has no id of its own: it reads as the calendar.
-            if (was && was->Part == CalendarHitPart::Cell && DescriptionOf(before, *was) != DescriptionOf(after, part))
+            if (was.Part == CalendarHitPart::Cell && DescriptionOf(before, was) != DescriptionOf(after, part))
                 RaiseChanged(UIA_ItemStatusPropertyId, window, child);
-        }
+        });
     } catch (...) {
         // A status event less is better than an exception in the control's window procedure.
     }

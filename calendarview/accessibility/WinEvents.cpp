@@ -21,12 +21,10 @@ void AnnounceStateChanges(HWND window, const CalendarModel& before, const Calend
 {
     try {
         const CalendarWindowState shown = WindowStateOf(window);
-        for (const CalendarHit part : ReadingOrder(after.Page())) {
-            const LONG child = ChildOf(after, part);
-            const std::optional<CalendarHit> was = PartOfChild(before, child);
-            if (was && StateOf(before, *was, shown) != StateOf(after, part, shown))
+        ForEachKeptPart(before, after, [&](CalendarHit part, CalendarHit was, LONG child) {
+            if (StateOf(before, was, shown) != StateOf(after, part, shown))
                 Raise(EVENT_OBJECT_STATECHANGE, window, child);
-        }
+        });
     } catch (...) {
         // A state event less is better than an exception in the control's window procedure.
     }

@@ -386,8 +386,9 @@ TEST_F(CalendarElementTest, TheCalendarIsACalendarWithGridTableAndMultipleView)
 
 // Every cell of each view at both ends of the range is an item of the grid,
 // the cell MSAA finds there, a data item in its row and column; the blank
-// cells after 31 December 9999 are empty places of the grid (no element, as
-// IGridProvider::GetItem has it), and a place outside the grid is wrong.
+// cells after 31 December 9999 are empty places of the grid (a null element,
+// which IGridProvider::GetItem's page gives an empty cell), and a place
+// outside the grid is wrong.
 TEST_F(CalendarElementTest, GetItemGivesEveryCellOfEachViewAtBothEnds)
 {
     struct View {
