@@ -17,9 +17,9 @@ public:
         return IsLead(s[pos]) && pos + 1 < s.size() ? 2 : 1;
     }
 
-    // Whether the character at pos is the single byte c; a lead byte is
-    // never one, even alone at the end.
-    bool Is(std::string_view s, std::size_t pos, char c) const { return s[pos] == c && !IsLead(c); }
+    // Whether the character at pos is the single byte c, an ASCII byte of
+    // the syntax (which no lead byte is).
+    bool Is(std::string_view s, std::size_t pos, char c) const { return s[pos] == c; }
 
     std::size_t Find(std::string_view s, char c) const
     {

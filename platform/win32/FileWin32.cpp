@@ -264,8 +264,8 @@ std::optional<std::wstring> NameNow(HANDLE file)
 // A sibling of the file that is being written and is to take its place, held
 // open from its creation until it is in place, so that nothing else takes or
 // changes it on the way; unless it got there, it is deleted through the same
-// handle while that still names it, so no failure leaves it behind and none
-// deletes a date.
+// handle while that still names it, so no failure it can account for leaves
+// it behind and none deletes a date.
 class Temporary {
 public:
     // A new, empty sibling, on the file's volume so that the move stays one

@@ -77,9 +77,6 @@ struct SystemCalls {
 // in force.
 const SystemCalls& System();
 
-// The system's own functions, the newer ones as this Windows has them.
-SystemCalls WindowsCalls();
-
 // Puts another table in force and gives back the one it replaces; the test
 // build and the tests do, before the calls are made.
 SystemCalls ReplaceSystemCalls(const SystemCalls& calls);

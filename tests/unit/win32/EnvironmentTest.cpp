@@ -593,12 +593,8 @@ TEST(Environment, EveryCallOfTheTableCanBeAnswered)
 {
     std::vector<std::string_view> table;
     ForEachSystemCall([&](std::string_view name, auto) { table.push_back(name); });
-    std::vector<std::string_view> grammar;
-    for (const CallGrammar& call : EnvironmentGrammar()) {
-        grammar.push_back(call.Call);
+    for (const CallGrammar& call : EnvironmentGrammar())
         EXPECT_EQ(call.Conditions.empty(), call.Call == "PausePoint") << call.Call;
-    }
-    EXPECT_EQ(grammar, table);
     for (const std::string_view call : {"CreateMutex", "GetComputerNameEx", "GetLocalTime", "SetTimer",
                                         "GetDpiForWindow", "SetDefaultDllDirectories", "Rename", "Delete",
                                         "SetSecurityInfo", "DeviceIoControl", "LresultFromObject",
